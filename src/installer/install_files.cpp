@@ -6,20 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QTextStream>
 #include <cerrno>
 #include <cstring>
 
 #include "runtime/replace_file.h"
+#include "runtime/run_time_error.h"
 
 namespace kvi {
 
 namespace {
 
 constexpr int kPathFileAccessError = 75;
-
-InstallError Errno(int number) { return {QString::fromLocal8Bit(std::strerror(number)), number}; }
 
 void Set(InstallError* error, InstallError value) {
     if (error != nullptr) *error = std::move(value);
@@ -142,67 +140,24 @@ std::optional<InstallError> FindReadOnly(const QString& folder, const QStringLis
 
 bool CopyFileInto(const QString& sourcePath, const QString& folder, const QString& name,
                   InstallError* error) {
-    const int in = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        Set(error, Errno(errno));
+    // Written as the game writes its files: unnamed while copied where the file system
+    // allows, otherwise under a name that the next copy of the file (or the game's
+    // start-up in its folder) removes once its writer has ended. A link where the file
+    // goes is replaced, never written through.
+    try {
+        const std::string source = QFile::encodeName(sourcePath).toStdString();
+        struct stat st {};
+        (void)kv::OpenRegularFile(source, O_RDONLY, &st);  // its mode; refused when no file
+        kv::FileReplacement copy(QFile::encodeName(WithSlash(folder) + name).toStdString(),
+                                 kv::LinkAtTarget::Replace);
+        copy.CopyFrom(source);
+        copy.SetMode(st.st_mode);
+        copy.Commit();
+        return true;
+    } catch (const kv::RunTimeError& failure) {
+        Set(error, {QString::fromStdString(failure.description()), failure.code()});
         return false;
     }
-    struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Set(error, S_ISREG(st.st_mode) ? Errno(errno) : Errno(EINVAL));
-        ::close(in);
-        return false;
-    }
-    QString temp;
-    int out = -1;
-    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
-        temp =
-            WithSlash(folder) + QStringLiteral(".kvinstall-%1.tmp")
-                                    .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
-        out = ::open(QFile::encodeName(temp).constData(),
-                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (out < 0 && errno != EEXIST) break;
-    }
-    if (out < 0) {
-        Set(error, Errno(errno));
-        ::close(in);
-        return false;
-    }
-    const QByteArray tempName = QFile::encodeName(temp);
-    auto fail = [&](int number) {
-        Set(error, Errno(number));
-        ::close(in);
-        if (out >= 0) ::close(out);
-        ::unlink(tempName.constData());
-        return false;
-    };
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        if (got == 0) break;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t put = ::write(out, buffer + done, static_cast<std::size_t>(got - done));
-            if (put < 0) {
-                if (errno == EINTR) continue;
-                return fail(errno);
-            }
-            done += put;
-        }
-    }
-    if (::fchmod(out, st.st_mode & 0777) != 0) return fail(errno);
-    if (::fsync(out) != 0) return fail(errno);
-    const int closed = ::close(out);
-    out = -1;
-    if (closed != 0) return fail(errno);
-    if (::rename(tempName.constData(), QFile::encodeName(WithSlash(folder) + name).constData()) !=
-        0)
-        return fail(errno);
-    ::close(in);
-    return true;
 }
 
 QString DesktopFolder() {

@@ -41,8 +41,11 @@ int CountPresent(const QString& folder, const QStringList& names);
 std::optional<InstallError> FindReadOnly(const QString& folder, const QStringList& names);
 
 // Copies source into folder + name through a temporary file in that folder that is
-// renamed over the name: a link there is replaced, never written through, and no half
-// file is left. The mode's permission bits (executable bits too) are kept.
+// renamed over the name, as the game replaces its files (runtime/replace_file.h): a
+// link there is replaced, never written through, no half file is left, and a copy
+// killed midway leaves no temporary that outlives the next copy of the name. The mode's
+// permission bits (executable bits too) are kept. A failure gives the run-time error's
+// description and number.
 bool CopyFileInto(const QString& sourcePath, const QString& folder, const QString& name,
                   InstallError* error);
 

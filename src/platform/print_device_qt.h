@@ -82,6 +82,10 @@ public:
     std::vector<std::string> Printers() const override;
     std::string CurrentPrinter() const override { return current_; }
     void SetCurrentPrinter(const std::string& name) override;
+    // The PDF entry's name while it is the current printer.
+    std::string FileDestination() const override {
+        return current_ == pdfPrinterName_ ? pdfPrinterName_ : std::string();
+    }
     PrintDevice& Printer() override { return device_; }
     QtPrintDevice& Device() { return device_; }
 

@@ -92,9 +92,10 @@ protected:
         }
         for (const QString& never : QStringList{"stray.txt", "kvinstall", "kvinstall.files"})
             EXPECT_FALSE(QFileInfo::exists(folder + never)) << never.toStdString();
-        EXPECT_TRUE(QDir(folder)
-                        .entryList(QStringList{".kvinstall-*"}, QDir::Hidden | QDir::Files)
-                        .isEmpty());
+        EXPECT_TRUE(
+            QDir(folder)
+                .entryList(QStringList{".kvinstall-*", "*.~kv*"}, QDir::Hidden | QDir::Files)
+                .isEmpty());
     }
     // The entry parsed back: its Exec starts the game in the folder.
     void ExpectEntry(const QString& path, const QString& folder) {
@@ -301,8 +302,9 @@ TEST_F(InstallRunTest, CopyFailingMidwayKeepsWhatWasCopiedAndTheWelcomeScreen) {
     for (const QString& name : manifest_.mid(0, manifest_.size() - 1))
         EXPECT_TRUE(QFileInfo(folder + name).isFile()) << name.toStdString();
     EXPECT_TRUE(QFileInfo(folder + last + "/inside").isDir());
-    EXPECT_TRUE(
-        QDir(folder).entryList(QStringList{".kvinstall-*"}, QDir::Hidden | QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(folder)
+                    .entryList(QStringList{".kvinstall-*", "*.~kv*"}, QDir::Hidden | QDir::Files)
+                    .isEmpty());
 }
 
 // Every entry of a folder with its mode and, for a file, its bytes.

@@ -182,9 +182,14 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
         return;
     }
     const long long pages = n / perPage + (n % perPage != 0 ? 1 : 0);
-    Tell("Number of lines: " + Str(static_cast<double>(n)) + "\r\rNumber of pages: " +
-             Str(static_cast<double>(pages)) + "\r\r" + LangText(g.Language, 142, {}),
-         "Print Events Log", 303, 0x1406);
+    std::string question = "Number of lines: " + Str(static_cast<double>(n)) +
+                           "\r\rNumber of pages: " + Str(static_cast<double>(pages)) + "\r\r" +
+                           LangText(g.Language, 142, {});
+    // The question shows no printer list, which would name the folder of PDF files: when
+    // the printout goes there, one more line says where.
+    if (const std::string destination = ports().Printing().FileDestination(); !destination.empty())
+        question += "\r" + DoubleAmpersands(destination);
+    Tell(question, "Print Events Log", 303, 0x1406);
     if (g.MsgResult == 7 || g.MsgResult == 2) return;
     RunPrintout("frmEventsLog mnuPrint", busy, kCannotPrint, [&](PrintDevice& dev) {
         const FileStream in = OpenFileStreamForReading(path);
@@ -395,8 +400,9 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
     const auto rowHeight = static_cast<long long>(Whole(p.TextHeight(" ")));
     const long long rows =
         rowHeight > 0 ? static_cast<long long>(Whole(p.ScaleHeight() - h)) / rowHeight : 0;
-    // A page that cannot hold a header and two rows, or one block, gets a message.
-    if (across < 1 || rows < 4) {
+    // A page that cannot hold a header and two rows (a block's heading and one session),
+    // or one block, gets a message: the sessions would be printed off the page.
+    if (across < 1 || rows < 2) {
         Tell(kPageTooSmall, "Print Sessions Log Raw Data", 302, 0x201);
         return;
     }

@@ -384,6 +384,9 @@ void RollDice() {
             return;
         }
         if (end == PassEnd::Early) StopContinuousRolling();
+        // A log that could not be written stops Hyper-Drive at the end of the pass, as a
+        // failing dice source does; the stop shows the log's notice as its reason.
+        if (g.HyperDriveActive != 0 && LogFailuresKept()) StopContinuousRolling();
         // Hyper-Drive is Auto-Roll at a throttle below 12: its flag alone never loops.
         if (g.HyperDriveActive != 0 && g.AutoRollActive != 0) {
             ports().Clock().DoEventsThrottled();

@@ -129,6 +129,12 @@ public:
     // OpenFileForReading does (and raises what it raises), and raises "Input past end
     // of file" when the file is shorter.
     void CopyFrom(const std::string& path, std::int64_t offset = 0, std::int64_t count = -1);
+    // The new file takes these permissions (their low nine bits) in place of the
+    // target's or those of a new file.
+    void SetMode(unsigned mode) {
+        hasMode_ = true;
+        mode_ = mode & 0777;
+    }
     // mtimeFrom, when it names a regular file, gives the new file its times.
     void Commit(const std::string& mtimeFrom = {});
 

@@ -64,7 +64,8 @@ void PassTheDice(int mode) {
     int chosen = 0;
     for (int k = 1; k <= 7 && chosen == 0; ++k) {
         const int seat = SeatBefore(shooter, k);
-        if (g.PlayerNames(seat).empty() || g.AutoPassDice(seat) != 0) continue;
+        // Only -1 passes the dice on: another value (from a game file) shoots.
+        if (g.PlayerNames(seat).empty() || g.AutoPassDice(seat) == -1) continue;
         if (lineBetRequired && g.BetAmount(seat, 43) <= Money() &&
             g.BetAmount(seat, 46) <= Money()) {
             ++wanting;

@@ -46,6 +46,8 @@ void TellKeptLogFailures() {
     }
 }
 
+bool LogFailuresKept() { return !Kept().empty(); }
+
 void AddKeptLogFailures(std::string& reason) {
     for (const Notice& notice : Kept()) {
         if (!reason.empty()) reason += "\r\r";

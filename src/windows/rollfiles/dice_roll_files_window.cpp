@@ -1192,18 +1192,24 @@ void frmDiceRollFiles::mnuPopup_Click() {
 }
 
 void frmDiceRollFiles::mnuEdit_Click() {
+    // While the dice roll, the question is all that happens: the menu opens with its
+    // items as they were the last time (a command chosen from it asks again).
     if (AskStopIfRunning(kCheckAll)) {
-        QTimer::singleShot(0, mnuEdit, &QMenu::close);
+        EnableEditItems(editEnabling_);
         return;
     }
-    const EditMenuState s = EditMenuEnabling();
-    mnuCut->setEnabled(s.cut);
-    mnuCopy->setEnabled(s.copy);
-    mnuPaste->setEnabled(s.paste);
-    mnuDelete->setEnabled(s.del);
-    mnuSelectAll->setEnabled(s.selectAll);
-    mnuCopyTo->setEnabled(s.copyTo);
-    mnuPasteFrom->setEnabled(s.pasteFrom);
+    EnableEditItems(EditMenuEnabling());
+}
+
+void frmDiceRollFiles::EnableEditItems(const EditMenuState& enabling) {
+    editEnabling_ = enabling;
+    mnuCut->setEnabled(enabling.cut);
+    mnuCopy->setEnabled(enabling.copy);
+    mnuPaste->setEnabled(enabling.paste);
+    mnuDelete->setEnabled(enabling.del);
+    mnuSelectAll->setEnabled(enabling.selectAll);
+    mnuCopyTo->setEnabled(enabling.copyTo);
+    mnuPasteFrom->setEnabled(enabling.pasteFrom);
 }
 
 void frmDiceRollFiles::EditCommand(int which) {

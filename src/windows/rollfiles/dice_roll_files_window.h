@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "ports/window_registry.h"
+#include "rollfiles/roll_file_commands.h"
 #include "rollfiles/roll_list.h"
 #include "ui/paced_refresh.h"
 
@@ -132,6 +133,8 @@ private:
     // Shows the counters and draws the list.
     void ComposeView();
     void EditCommand(int which);
+    // Enables the Edit menu's items as given, and keeps that as their last enabling.
+    void EnableEditItems(const EditMenuState& enabling);
     void ExchangeCommand(int which);
     void Highlight(int d1, int d2, bool on);
     void ApplyListFont();
@@ -146,6 +149,9 @@ private:
     bool resizing_ = false;
     bool loading_ = false;
     bool scrolling_ = false;
+    // What the Edit menu's items showed when it last opened (all enabled, as built, until
+    // it first opens without a stop question).
+    EditMenuState editEnabling_{true, true, true, true, true, true, true};
     PacedRefresh view_{[this] { ComposeView(); }};
     WindowRegistry::Registration registration_;
 };

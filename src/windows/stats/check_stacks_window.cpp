@@ -593,8 +593,7 @@ void frmCheckStacks::ShowCheckStacks() {
                 }
             }
             // The rule between the value and name columns, down to the bottom of the last row.
-            const bool last = i + 1 == rows.size();
-            Span(p, m - 1, y, m - 1, last ? y + h : y + h - 1, kDarkGrey);
+            Span(p, m - 1, y, m - 1, y + h - 1, kDarkGrey);
         }
         if (rows.empty()) Span(p, m - 1, 0, m - 1, 0, kDarkGrey);
     }

@@ -109,38 +109,87 @@ TEST_F(EventsLogRunTest, HyperDriveLeavesTheBytesOfTheLineByLineWriter) {
     EXPECT_TRUE(EventsLogIndexCurrent(Path("run.txt")));
 }
 
-// A disk that fills up during a Hyper-Drive run: the run plays every roll it was asked
-// for, each decided and paid as with the log off; the log keeps whole lines only, and the
-// user learns why recording stopped with the reason the run stopped.
-TEST_F(EventsLogRunTest, AFlushFailingMidRunChangesNoRollAndIsToldWhenTheRunEnds) {
+// A disk that fills up during a Hyper-Drive run: the run stops at the end of the pass
+// whose lines could not be written, as a failing dice source stops it, and the stop
+// gives the log's notice as its reason. The rolls played are decided and paid as with
+// the log off; the log keeps whole lines only.
+TEST_F(EventsLogRunTest, AFlushFailingMidRunStopsHyperDriveWithTheNoticeAsItsReason) {
     constexpr int kRolls = 1500;
-    SetUpTable("off.txt");
-    gs().RecordEvents = 0;
-    HyperDrive(kRolls);
-    std::vector<Money> logOff;
-    for (int seat = 1; seat <= 8; ++seat) logOff.push_back(gs().Bankroll(seat));
-
     SetUpTable("full.txt");
     shown.clear();
+    GameState& g = gs();
     {
         const test::FileSizeCap cap(300'000);  // the first gathered lines fit, the next do not
-        HyperDrive(kRolls);
+        g.RollThrottle = 0;
+        g.AutoStopRolls = Money::FromWhole(kRolls);
+        ToggleAutoRoll();
     }
+    EXPECT_EQ(g.AutoRollActive, 0);
+    EXPECT_EQ(g.HyperDriveActive, 0);
+    EXPECT_EQ(g.RecordEvents, 0);
+    const int played = g.RollEventCounts(18, 0);
+    EXPECT_GT(played, 0);
+    EXPECT_LT(played, kRolls);
     std::vector<Money> logFailed;
-    for (int seat = 1; seat <= 8; ++seat) logFailed.push_back(gs().Bankroll(seat));
-    EXPECT_EQ(logFailed, logOff);
-    EXPECT_EQ(gs().RecordEvents, 0);
+    for (int seat = 1; seat <= 8; ++seat) logFailed.push_back(g.Bankroll(seat));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Hyper-Drive Stopped");
-    EXPECT_EQ(
-        shown[0].text.rfind("Stopped by Auto-Stop.\r\rThe events log could not be written", 0), 0u)
-        << shown[0].text;
+    EXPECT_EQ(shown[0].text.rfind("The events log could not be written (", 0), 0u) << shown[0].text;
+    EXPECT_EQ(shown[0].text.find("Auto-Stop"), std::string::npos) << shown[0].text;
     const std::string log = LogOf("full");
     ASSERT_GT(log.size(), 200'000u);
     EXPECT_LE(log.size(), 300'000u);
     EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
     EXPECT_EQ(IndexOf("full").size() / 4,
               static_cast<std::size_t>(std::count(log.begin(), log.end(), '\n')));
+
+    // The same rolls with the log off: each decided and paid alike.
+    SetUpTable("off.txt");
+    gs().RecordEvents = 0;
+    HyperDrive(played);
+    std::vector<Money> logOff;
+    for (int seat = 1; seat <= 8; ++seat) logOff.push_back(gs().Bankroll(seat));
+    EXPECT_EQ(logFailed, logOff);
+
+    // The run stopped with the pass whose lines could not be written: the second batch
+    // of gathered lines, which starts where the capped log ends, reached its flush size
+    // in that pass, whose lines run from after the roll line of the pass before (the
+    // bets changed meanwhile come first) to before the roll line of the next. The log of
+    // the same rolls without a cap tells where that was.
+    SetUpTable("whole.txt");
+    HyperDrive(played + 3);
+    const std::string whole = LogOf("whole");
+    const std::size_t failedAt = log.size() + events_log_detail::kFlushAt;
+    const auto rollLine = [&whole](int roll) {
+        return whole.find(" Roll #" + std::to_string(roll) + ":");
+    };
+    ASSERT_NE(rollLine(played + 1), std::string::npos);
+    EXPECT_LT(rollLine(played - 1), failedAt) << "the run stopped before the failure";
+    EXPECT_GE(rollLine(played + 1), failedAt) << "the run went on past the failed pass";
+}
+
+// Auto-Roll tells the failure after the pass, once, and rolls on to its Auto-Stop.
+TEST_F(EventsLogRunTest, AFlushFailingUnderAutoRollIsToldOnceAndTheRunGoesOn) {
+    constexpr int kRolls = 400;  // the second flush, which fails, comes at about roll 230
+    SetUpTable("full.txt");
+    shown.clear();
+    GameState& g = gs();
+    {
+        const test::FileSizeCap cap(300'000);
+        g.RollThrottle = 12;
+        g.AutoRollDelay = Money();
+        g.AutoStopRolls = Money::FromWhole(kRolls);
+        ToggleAutoRoll();
+    }
+    EXPECT_EQ(g.AutoRollActive, 0);
+    EXPECT_EQ(g.RollEventCounts(18, 0), kRolls);
+    EXPECT_EQ(g.RecordEvents, 0);
+    int told = 0;
+    for (const test::ShownMessage& m : shown)
+        told += m.text.rfind("The events log could not be written (", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(told, 1);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "Auto-Roll Stopped");
 }
 
 TEST_F(EventsLogRunTest, ReadersAndWaitsSeeEveryLineMidRun) {

@@ -48,6 +48,10 @@ TEST_F(LogReportsTest, EventsLogPrintsEveryLineWithHeadersAndColours) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0].title, "Print Events Log");
     EXPECT_EQ(shown[0].text.rfind("Number of lines:  120\r\rNumber of pages:  ", 0), 0u);
+    // A printer (not PDF files) adds nothing to the question.
+    const std::string ending = "\r\rConfirm ready to print?";
+    ASSERT_GE(shown[0].text.size(), ending.size());
+    EXPECT_EQ(shown[0].text.substr(shown[0].text.size() - ending.size()), ending);
     EXPECT_EQ(Device().DocumentsEnded(), 1);
     EXPECT_GE(Device().PagesOfLastDocument(), 2);
     const PrintOp* roll = Device().FindText(" Roll #2:  7 (3.4)");
@@ -572,5 +576,38 @@ TEST(ReportHeaderTest, MediumDateAndFileNames) {
     EXPECT_EQ(ReportFileName("/a/b/ann.slg"), "ann.slg");
 }
 
+// Rows a block: the printable height below the page header (twice the 15-point line and
+// three 9-point lines) divided by the 6-point line. A block of two or three rows holds
+// its heading and one session, so every session is printed inside the page; a block of
+// one row would put each session below the page's printable bottom, and is refused.
+TEST_F(SessionsReportTest, RawDataPrintsFromTwoRowsABlockAndRefusesOne) {
+    texts.include = {true, true, true};
+    sessionsView().SessionsIncluded = Money::FromWhole(5);
+    const double header = std::nearbyint(std::nearbyint(2 * LineAt(15)) + 3 * LineAt(9));
+    const double row = std::nearbyint(LineAt(6));
+    for (const int rows : {1, 2, 3}) {
+        SCOPED_TRACE(rows);
+        Device().ClearOps();
+        shown.clear();
+        PageGeometry paper;
+        paper.printableHeight = header + rows * row + row / 2;
+        Device().SetGeometry(paper);
+        Reply(6);
+        PrintSessionsRawData(texts, {});
+        if (rows == 1) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown[0].text.find("too small"), std::string::npos) << shown[0].text;
+            EXPECT_EQ(Device().Ops().size(), 0u);
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, "Print Sessions Log Raw Data");
+        for (const char* number : {"1", "2", "3", "4", "5"}) {
+            const PrintOp* printed = Device().FindText(number);
+            ASSERT_NE(printed, nullptr) << number;
+            EXPECT_LE(printed->y1 + row, paper.printableHeight) << number;
+        }
+    }
+}
 }  // namespace
 }  // namespace kv

@@ -315,6 +315,22 @@ TEST_F(DiceTest, PassesDownwardFromTheShooter) {
     EXPECT_EQ(g.Shooter, 6);
 }
 
+// Only -1 passes the dice on; any other value of the setting lets the player shoot.
+TEST_F(DiceTest, OnlyMinusOneOfAutoPassDiceSkipsTheSeat) {
+    GameState& g = gs();
+    const struct {
+        std::int32_t value;
+        int shooter;
+    } cases[] = {{-1, 6}, {0, 2}, {1, 2}, {2, 2}, {-2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        g.Shooter = g.OriginalShooter = 3;
+        g.AutoPassDice(2) = c.value;
+        PassTheDice(1);
+        EXPECT_EQ(g.Shooter, c.shooter);
+    }
+}
+
 TEST_F(DiceTest, LineBetRequiredWithAPointOn) {
     GameState& g = gs();
     g.Point = 8;

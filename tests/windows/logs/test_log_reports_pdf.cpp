@@ -89,9 +89,19 @@ TEST_F(LogReportsPdfTest, EventsLogReport) {
     frmEventsLog* w = ShowEventsLog(nullptr);
     QCoreApplication::processEvents();
     Reply(6);
+    shown.clear();
     w->mnuPrint->trigger();
     EXPECT_EQ(PdfCount(), 1);
     Keep("kv_events_log_report");
+    // The question has no printer list, so its one added line names the PDF files' folder.
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string& question = shown[0].text;
+    EXPECT_EQ(question.rfind("Number of lines:  150\r\rNumber of pages:  ", 0), 0u) << question;
+    ASSERT_FALSE(QDir::cleanPath(pdfFolder).startsWith(QDir::homePath() + "/"));
+    const std::string ending =
+        "\r\rConfirm ready to print?\rPDF files in " + QDir::cleanPath(pdfFolder).toStdString();
+    ASSERT_GE(question.size(), ending.size());
+    EXPECT_EQ(question.substr(question.size() - ending.size()), ending) << question;
 }
 
 }  // namespace

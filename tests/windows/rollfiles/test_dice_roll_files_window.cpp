@@ -443,6 +443,54 @@ TEST_F(DiceRollFilesWindowTest, EditMenuCutsAndPastesRollsButTextInABox) {
     EXPECT_EQ(w->txtDiceRollOutputFormat->text(), "Roll# (Die1.Die2) Total");
 }
 
+// While the dice roll, opening the Edit menu asks the stop question and nothing more:
+// the menu opens, its items as they were when it last opened (not as the rule would
+// give them now), and no roll changes, whatever the answer.
+TEST_F(DiceRollFilesWindowTest, AStopQuestionOpensTheEditMenuWithItsLastEnabling) {
+    frmDiceRollFiles* w = Open(Rolls(30));
+    const auto before = Rolls(30);
+    w->show();
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    const QPoint at = w->mapToGlobal(QPoint(20, 20));
+    const auto enabling = [w] {
+        return std::array<bool, 5>{w->mnuCut->isEnabled(), w->mnuCopy->isEnabled(),
+                                   w->mnuPaste->isEnabled(), w->mnuDelete->isEnabled(),
+                                   w->mnuSelectAll->isEnabled()};
+    };
+    Select(7, 3);
+    w->mnuEdit->popup(at);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->mnuEdit->isVisible());
+    const std::array<bool, 5> noClipboardFile{true, true, false, true, true};
+    EXPECT_EQ(enabling(), noClipboardFile);
+    w->mnuEdit->close();
+    QCoreApplication::processEvents();
+    w->mnuCopy->trigger();  // the clipboard roll file now holds the 5 selected rolls
+    Select(4, 4);
+    for (const int answer : {7, 6}) {  // No, then Yes
+        SCOPED_TRACE(answer);
+        gs().AutoRollActive = -1;
+        shown.clear();
+        Reply(answer);
+        w->mnuEdit->popup(at);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Do you want to stop auto-rolling?");
+        EXPECT_TRUE(w->mnuEdit->isVisible());
+        EXPECT_EQ(enabling(), noClipboardFile);  // the rule now: Paste enabled, the rest too
+        EXPECT_EQ(FileBytes(), before);
+        w->mnuEdit->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(gs().AutoRollActive, 0);  // Yes stopped it
+    // Opened without a question, the rule holds again.
+    w->mnuEdit->popup(at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(enabling(), (std::array<bool, 5>{true, true, true, true, true}));
+    w->mnuEdit->close();
+}
+
 TEST_F(DiceRollFilesWindowTest, HiddenNextRollsAndHighlightColours) {
     std::vector<std::uint8_t> rolls(12, DiceRollByte(1, 1));
     rolls[1] = DiceRollByte(3, 4);

@@ -62,7 +62,10 @@ TEST_F(CheckStacksGridTest, RowsAreRaisedKeysWithRulesDownToTheLastRow) {
         }
         const int end = c.rows * H;
         if (end < height) {
-            // Below stack 99 the grid stays white, the column rule ends with the last row.
+            // Below stack 99 the grid stays white, the column rule ends with the last row:
+            // its last pixel is that row's bottom one.
+            EXPECT_EQ(grid.pixelColor(m - 1, end - 1), dark);
+            EXPECT_EQ(grid.pixelColor(m - 1, end), white);
             EXPECT_EQ(grid.pixelColor(m - 1, end + 1), white);
             EXPECT_EQ(grid.pixelColor(3, end + 2), white);
             EXPECT_EQ(grid.pixelColor(m - 1, end - 2), dark);
