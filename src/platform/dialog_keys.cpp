@@ -13,7 +13,6 @@
 namespace kv {
 namespace {
 
-constexpr char kOwnEnter[] = "kvOwnEnter";
 constexpr char kEnterToForm[] = "kvEnterToForm";
 
 bool IsEnter(const QEvent* event) {
@@ -34,7 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &dialog_) {
             // A list or combo box of the window: Enter is the window's.
-            if (IsEnter(event) && !watched->property(kOwnEnter).toBool()) {
+            if (IsEnter(event)) {
                 QCoreApplication::sendEvent(&dialog_, event);
                 return true;
             }
@@ -75,7 +74,5 @@ private:
 }  // namespace
 
 void UseFormKeys(QDialog& dialog, QAbstractButton* cancel) { new FormKeys(dialog, cancel); }
-
-void KeepOwnEnter(QWidget& control) { control.setProperty(kOwnEnter, true); }
 
 }  // namespace kv
