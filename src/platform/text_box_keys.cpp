@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 
 namespace kv {
@@ -23,27 +22,19 @@ protected:
 }  // namespace
 
 bool IsLineEditOwnKey(const QKeyEvent& event) {
-    if (event.modifiers() & Qt::ControlModifier) {
-        switch (event.key()) {
-            case Qt::Key_Backspace:
-            case Qt::Key_Delete:
-            case Qt::Key_K:
-            case Qt::Key_U:
-            case Qt::Key_X:
-            case Qt::Key_Y:
-            case Qt::Key_Z:
-                return true;
-            default:
-                break;
-        }
+    if (!(event.modifiers() & Qt::ControlModifier)) return false;
+    switch (event.key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_K:
+        case Qt::Key_U:
+        case Qt::Key_X:
+        case Qt::Key_Y:
+        case Qt::Key_Z:
+            return true;
+        default:
+            return false;
     }
-    for (const QKeySequence::StandardKey k :
-         {QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
-          QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine, QKeySequence::Undo,
-          QKeySequence::Redo}) {
-        if (event.matches(k)) return true;
-    }
-    return false;
 }
 
 void RefuseLineEditOwnKeys(QLineEdit& box) { new OwnKeysRefused(box); }
