@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -177,6 +178,29 @@ TEST_F(FileWindow, EnterInEveryListSavesIntoTheOpenFolder) {
         EXPECT_EQ(gs().GameFileName, (folder + "mygame.crp").toStdString());
         EXPECT_EQ(gs().GameFileFolder, folder.toStdString());
     }
+}
+
+// An open drop-down list takes Enter itself: it chooses the highlighted entry and closes,
+// and the dialog's OK is not pressed.
+TEST_F(FileWindow, EnterInAnOpenDropDownListChoosesTheEntryOnly) {
+    frmFile f;
+    Open(f, "Save session file as");
+    QAbstractItemView* list = f.cmbFileTypes->view();  // made before the window shows
+    f.show();
+    f.activateWindow();
+    f.txtFileName->setText("mygame");
+    f.cmbFileTypes->setFocus();
+    f.cmbFileTypes->showPopup();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->isVisible());
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(gs().MsgResult, 2);
+    EXPECT_EQ(f.cmbFileTypes->currentIndex(), 1);
+    EXPECT_EQ(f.Pattern(), QStringLiteral("*.*"));
 }
 
 TEST_F(FileWindow, AMissingRememberedFolderOpensTheProgramFolder) {
