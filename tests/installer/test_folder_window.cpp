@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "folder_window.h"
 #include "installer_state.h"
@@ -228,6 +229,32 @@ TEST_F(FolderWindowTest, FolderListAndDriveListFillTheBox) {
     emit dialog.drvDrive->activated(0);
     EXPECT_EQ(dialog.txtInstallFolder->text(), "/");
     EXPECT_EQ(dialog.FolderListPath(), "/");
+}
+
+// Enter in the folder list or the drive list is the Install button's: the folder in the
+// box is taken as it stands, and the highlighted folder is not opened.
+TEST_F(FolderWindowTest, EnterInTheListsInstallsIntoTheFolderInTheBox) {
+    for (const bool folderList : {true, false}) {
+        SCOPED_TRACE(folderList ? "folder list" : "drive list");
+        kvi::ResetInstaller();
+        Installer().SourceFolder = source_;
+        frmFile dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        const QString opened = dialog.FolderListPath();
+        dialog.dirDirectory->setCurrentRow(0);  // the root highlighted
+        ASSERT_NE(opened, "/");
+        QWidget* list = folderList ? static_cast<QWidget*>(dialog.dirDirectory)
+                                   : static_cast<QWidget*>(dialog.drvDrive);
+        list->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(list, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(Installer().MsgResult, 1);
+        EXPECT_EQ(Installer().InstallFolder, home_.home() + "/Kestrova/");
+        EXPECT_EQ(dialog.FolderListPath(), opened);
+        EXPECT_FALSE(dialog.isVisible());
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "text_box_keys.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -339,6 +340,7 @@ void frmAutoPlay::Build() {
         // What the key filter lets through, for pasted text too: no sign, two decimals.
         box->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("\\d{0,14}(\\.\\d{0,2})?")), box));
+        RefuseLineEditOwnKeys(*box);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this, row] { AmountCommand(row); });
         txtModifyAmount[static_cast<std::size_t>(row - 9)] = box;

@@ -13,6 +13,7 @@
 #include "runtime/run_time_error.h"
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
+#include "text_box_keys.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -23,6 +24,7 @@ AmountEdit::AmountEdit(QWidget* parent, int decimals, bool allowNegative, int ty
       allowNegative_(allowNegative),
       typingLimit_(typingLimit) {
     setAcceptDrops(false);
+    RefuseLineEditOwnKeys(*this);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (onChange_) onChange_();
     });

@@ -3,12 +3,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "text_box_keys.h"
+
 namespace kv {
 
 CellEditor::CellEditor(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
+    RefuseLineEditOwnKeys(*this);
 }
 
 void CellEditor::keyPressEvent(QKeyEvent* event) {

@@ -39,6 +39,7 @@
 #include "table/save_prompts.h"
 #include "table/sprite_sheets.h"
 #include "table/table_textures.h"
+#include "text_box_keys.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/plain_frame.h"
@@ -233,6 +234,7 @@ void frmSessions::BuildControls() {
         txtSDCount[i] = new QLineEdit(central);
         for (QLineEdit* box : {txtValueCount[i], txtSDCount[i]}) {
             box->setValidator(validator);
+            RefuseLineEditOwnKeys(*box);
             box->installEventFilter(this);
             connect(box, &QLineEdit::textChanged, this, [this, box](const QString& text) {
                 lblCurrent[15]->clear();

@@ -36,6 +36,7 @@
 #include "state/game_state.h"
 #include "state/game_text.h"
 #include "state/show_message.h"
+#include "text_box_keys.h"
 #include "ui/color_palette.h"
 #include "ui/file_dialog.h"
 #include "ui/file_window.h"
@@ -318,6 +319,7 @@ void frmDiceRollFiles::BuildControls() {
     txtNextRollNum = new QLineEdit(frameRolls);
     txtNextRollNum->setObjectName(QStringLiteral("txtNextRollNum"));
     txtNextRollNum->setMaxLength(14);
+    RefuseLineEditOwnKeys(*txtNextRollNum);
     txtNextRollNum->installEventFilter(this);
     connect(txtNextRollNum, &QLineEdit::returnPressed, this, [this] { ConfirmNextRoll(); });
 
@@ -396,6 +398,7 @@ void frmDiceRollFiles::BuildControls() {
     txtPrintFontSize->setObjectName(QStringLiteral("txtPrintFontSize"));
     txtPrintFontSize->setMaxLength(2);
     txtPrintFontSize->setText(QStringLiteral("6"));
+    RefuseLineEditOwnKeys(*txtPrintFontSize);
     txtPrintFontSize->installEventFilter(this);
     auto fixFontSize = [this] {
         const std::int32_t size = ClampRollPrintFontSize(txtPrintFontSize->text().toLongLong());

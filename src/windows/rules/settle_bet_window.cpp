@@ -21,6 +21,7 @@
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "text_box_keys.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -86,6 +87,7 @@ frmSettleBet::frmSettleBet(QWidget* parent) : QDialog(parent) {
     });
     for (std::size_t i = 0; i < 2; ++i) {
         txtModifyAmount[i] = new QLineEdit(this);
+        RefuseLineEditOwnKeys(*txtModifyAmount[i]);
         txtModifyAmount[i]->installEventFilter(this);
         connect(txtModifyAmount[i], &QLineEdit::textChanged, this, [this, i] {
             settleBetDialog().amountText[i] = txtModifyAmount[i]->text().toStdString();

@@ -29,6 +29,7 @@
 #include "stats/check_stacks_captions.h"
 #include "stats/check_stacks_printout.h"
 #include "stats/stats_controls.h"
+#include "text_box_keys.h"
 #include "ui/window_helpers_qt.h"
 
 namespace kv {
@@ -98,6 +99,7 @@ CheckStackEdit::CheckStackEdit(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(256);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
+    RefuseLineEditOwnKeys(*this);
 }
 
 bool CheckStackEdit::event(QEvent* event) {

@@ -90,6 +90,46 @@ int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
             return modifiers & Qt::KeypadModifier ? 106 : '8';
         case Qt::Key_ParenLeft:
             return '9';
+        // The punctuation keys of a US keyboard, each one code whatever the Shift state
+        // (Qt names a shifted one by its symbol); the number pad's have codes of their own.
+        case Qt::Key_Minus:
+            return modifiers & Qt::KeypadModifier ? kKeyPadMinus : kKeyMinus;
+        case Qt::Key_Underscore:
+            return kKeyMinus;
+        case Qt::Key_Period:
+            return modifiers & Qt::KeypadModifier ? kKeyPadPoint : kKeyFullStop;
+        case Qt::Key_Greater:
+            return kKeyFullStop;
+        case Qt::Key_Plus:
+            return modifiers & Qt::KeypadModifier ? 107 : 187;
+        case Qt::Key_Equal:
+            return 187;
+        case Qt::Key_Comma:
+            return modifiers & Qt::KeypadModifier ? kKeyPadPoint : 188;
+        case Qt::Key_Less:
+            return 188;
+        case Qt::Key_Slash:
+            return modifiers & Qt::KeypadModifier ? 111 : 191;
+        case Qt::Key_Question:
+            return 191;
+        case Qt::Key_Semicolon:
+        case Qt::Key_Colon:
+            return 186;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde:
+            return 192;
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BraceLeft:
+            return 219;
+        case Qt::Key_Backslash:
+        case Qt::Key_Bar:
+            return 220;
+        case Qt::Key_BracketRight:
+        case Qt::Key_BraceRight:
+            return 221;
+        case Qt::Key_Apostrophe:
+        case Qt::Key_QuoteDbl:
+            return 222;
         default:
             return kKeyOther;
     }

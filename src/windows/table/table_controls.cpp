@@ -25,6 +25,7 @@
 #include "table/table_marks_drawing.h"
 #include "table/table_pictures.h"
 #include "table/table_view.h"
+#include "table/virtual_keys.h"
 #include "table/visible_table.h"
 
 namespace kv {
@@ -372,39 +373,53 @@ void TableControls::FitKeyInBox() {
     txtEnterBet->setPalette(palette);
 }
 
-// The keys of the key-in box: digits, the point, the minus keys and Backspace are typed
-// (through the amount filter); F1 is left to the box; every other key goes to the table
-// window's keyboard (which commits the typed amount first) and goes no further. Returns
-// true when the key is used up.
+// The keys of the key-in box, by their key codes: the digits and the full stop without a
+// modifier, Backspace, the minus keys and the number pad's point whatever the modifiers
+// are the box's; F1 is left to the box; every other key goes to the table window's
+// keyboard (which commits the typed amount first) and goes no further. A key the box
+// keeps types the character the key gives (Shift+minus an underscore, Ctrl+Backspace
+// the delete character, Ctrl+minus a control character, with Alt none), which the amount
+// filter judges: only Backspace deletes, and only one character or the selection.
+// Returns true when the key is used up.
 bool TableControls::KeyInBoxKey(QKeyEvent* event) {
     const int key = event->key();
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const bool keypad = (event->modifiers() & Qt::KeypadModifier) != 0;
     if (key == Qt::Key_F1) return false;
-    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
-    const bool typed = ((digit || (key == Qt::Key_Period && !keypad)) && mods == Qt::NoModifier) ||
-                       key == Qt::Key_Backspace || key == Qt::Key_Minus ||
-                       (key == Qt::Key_Period && keypad);
-    if (typed) {
-        const int character = key == Qt::Key_Backspace ? 8
-                              : digit                  ? '0' + (key - Qt::Key_0)
-                              : key == Qt::Key_Minus   ? '-'
-                                                       : '.';
-        AmountBox box;
-        box.text = txtEnterBet->text().toStdString();
-        box.selectionStart = txtEnterBet->hasSelectedText() ? txtEnterBet->selectionStart()
-                                                            : txtEnterBet->cursorPosition();
-        box.selectionLength = static_cast<int>(txtEnterBet->selectedText().size());
-        if (KeyInBoxKeyPress(box, character) == 0) return true;
-        if (character == 8) return false;  // the box deletes
-        // The character itself (the keypad's point is a point whatever the locale); with
-        // Ctrl or Alt the key types nothing.
-        if ((mods & (Qt::ControlModifier | Qt::AltModifier)) == 0)
-            txtEnterBet->insert(QString(QChar(character)));
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const int code = VirtualKeyCode(key, modifiers);
+    const int shift = ShiftSet(modifiers);
+    const bool digit = (code >= '0' && code <= '9') || (code >= 96 && code <= 105);
+    const bool kept = ((digit || code == kKeyFullStop) && shift == 0) || code == kKeyBackspace ||
+                      code == kKeyPadMinus || code == kKeyPadPoint || code == kKeyMinus;
+    if (!kept) {
+        window_.QtKeyDown(key, modifiers, static_cast<int>(KeyWindow::Table));
         return true;
     }
-    window_.QtKeyDown(key, event->modifiers(), static_cast<int>(KeyWindow::Table));
+    constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+    int character = 0;
+    if ((shift & kAlt) != 0) {
+        character = 0;  // Alt types nothing
+    } else if (digit) {
+        character = code >= 96 ? '0' + (code - 96) : code;
+    } else if (code == kKeyFullStop || code == kKeyPadPoint) {
+        character = (shift & kCtrl) ? 0 : '.';  // a point whatever the locale
+    } else if (code == kKeyBackspace) {
+        character = (shift & kCtrl) ? 127 : 8;
+    } else if (code == kKeyPadMinus) {
+        character = (shift & kCtrl) ? 0 : '-';
+    } else {  // the minus key of the main keyboard
+        character = (shift & kCtrl) ? 31 : (shift & kShift) ? '_' : '-';
+    }
+    if (character == 0) return true;
+    AmountBox box;
+    box.text = txtEnterBet->text().toStdString();
+    box.selectionStart = txtEnterBet->hasSelectedText() ? txtEnterBet->selectionStart()
+                                                        : txtEnterBet->cursorPosition();
+    box.selectionLength = static_cast<int>(txtEnterBet->selectedText().size());
+    if (KeyInBoxKeyPress(box, character) == 0) return true;
+    if (character == 8)
+        txtEnterBet->backspace();
+    else
+        txtEnterBet->insert(QString(QChar(character)));
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "runtime/text_convert.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "text_box_keys.h"
 #include "window_helpers_qt.h"
 
 namespace kv {
@@ -422,6 +423,7 @@ bool frmMsg::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (isField && (request_.options & MsgFlags::Numeric)) {
+            if (IsLineEditOwnKey(*key)) return true;  // the filter refuses them
             const QString typed = key->text();
             if (typed.size() == 1 && (typed[0].unicode() >= 32 || typed[0].unicode() == 8) &&
                 !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

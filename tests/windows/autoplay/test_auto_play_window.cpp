@@ -20,6 +20,7 @@
 #include "autoplay/auto_play_window.h"
 #include "autoplay/autoplay_rules.h"
 #include "autoplay/autoplay_texts.h"
+#include "line_edit_keys.h"
 #include "painted_colours.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
@@ -407,6 +408,12 @@ TEST_F(AutoPlayWindowTest, TheSmallButtonsCycleAndTheAmountsTakeTheirColours) {
     EXPECT_EQ(TextColour(row9, QPalette::Text), QColor(255, 255, 255));
     EXPECT_EQ(row9->text(), QStringLiteral("5"));
     EXPECT_EQ(g.SettleAmount(2, 9), Money::FromWhole(10));
+}
+
+// The four amount boxes refuse the line edit's own editing keys with the key filter.
+TEST_F(AutoPlayWindowTest, AmountBoxesRefuseTheLineEditsOwnKeys) {
+    frmAutoPlay* w = OpenWithTwoChosen();
+    for (QLineEdit* box : w->txtModifyAmount) test::ExpectLineEditOwnKeysRefused(box);
 }
 
 TEST_F(AutoPlayWindowTest, TypingAnAmountStoresEachKeyForEveryChosenPlayer) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../ui/ui_test_support.h"
+#include "line_edit_keys.h"
 #include "log_window_fixture.h"
 #include "logs/sessions_log.h"
 #include "logs/sessions_stats.h"
@@ -71,6 +72,19 @@ TEST_F(SessionsWindowTest, LoadsTheChosenPlayerAndComputes) {
     EXPECT_EQ(w->txtValueCount[1]->text(), QStringLiteral("30"));
     EXPECT_EQ(gs().SessionsFormOpen, -1);
     w->grab().save("/tmp/kv_sessions_histogram.png");
+}
+
+// The four bound boxes refuse the line edit's own editing keys with the key filter.
+TEST_F(SessionsWindowTest, BoundBoxesRefuseTheLineEditsOwnKeys) {
+    WriteLog("ann.slg", {0, 10, 20, 30});
+    gs().SessionsPlayer = 3;
+    frmSessions* w = Open();
+    for (int i = 0; i < 2; ++i) {
+        for (QLineEdit* box : {w->txtValueCount[i], w->txtSDCount[i]}) {
+            SCOPED_TRACE(i);
+            test::ExpectLineEditOwnKeysRefused(box);
+        }
+    }
 }
 
 TEST_F(SessionsWindowTest, StoredSettingsAreChecked) {

@@ -22,6 +22,7 @@
 
 #include "../../core/rollfiles/rollfiles_fixture.h"
 #include "color.h"
+#include "line_edit_keys.h"
 #include "ports/ports.h"
 #include "print_device_qt.h"
 #include "roll/roll_effects.h"
@@ -271,8 +272,17 @@ TEST_F(DiceRollFilesWindowTest, PadFacesShowThePairInTheWindowFont) {
     Save(w->frameRecordRolls, "pad.png");
 }
 
+// The next-roll box and the print font size box refuse the line edit's own editing keys
+// with the key filter.
+TEST_F(DiceRollFilesWindowTest, TheBoxesRefuseTheLineEditsOwnKeys) {
+    frmDiceRollFiles* w = Open(Rolls(50));
+    test::ExpectLineEditOwnKeysRefused(w->txtNextRollNum);
+    test::ExpectLineEditOwnKeysRefused(w->txtPrintFontSize, "1", "2");
+}
+
 // The next-roll box: a typed character passes only as a digit or Backspace, and only with a
-// file open; keys that type nothing (the caret, undo, select all) reach the box.
+// file open; keys that type nothing (the caret) reach the box, and the box's own undo and
+// deletion keys are refused with the control characters they type.
 TEST_F(DiceRollFilesWindowTest, NextRollBoxTakesDigitsAndEditingKeys) {
     frmDiceRollFiles* w = Open(Rolls(50));
     struct Case {
@@ -287,8 +297,8 @@ TEST_F(DiceRollFilesWindowTest, NextRollBoxTakesDigitsAndEditingKeys) {
         {Qt::Key_Space, Qt::NoModifier, " ", "14"},
         {Qt::Key_Home, Qt::NoModifier, "", "14"},
         {Qt::Key_2, Qt::NoModifier, "2", "214"},
-        {Qt::Key_Z, Qt::ControlModifier, "\x1a", "14"},   // undo
-        {Qt::Key_Backspace, Qt::NoModifier, "\b", "14"},  // at the start: nothing to remove
+        {Qt::Key_Z, Qt::ControlModifier, "\x1a", "214"},  // no undo
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", "14"},  // the 2 typed before
         {Qt::Key_End, Qt::NoModifier, "", "14"},
         {Qt::Key_Backspace, Qt::NoModifier, "\b", "1"},
     };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../../core/rules/bet_fixture.h"
+#include "line_edit_keys.h"
 #include "ports/recording_ports.h"
 #include "rules/resolve_bet.h"
 #include "rules/settle_bet_window.h"
@@ -159,6 +160,22 @@ TEST_F(SettleWindow, LosingBuyBetShowsFiveRowsAndRemembersTheChoicePerSeat) {
     EXPECT_EQ(g.LastWinSettleChoice(1), 1);
     EXPECT_EQ(g.LastLossSettleChoice(1), 2);
     EXPECT_EQ(g.BetAmount(1, 49), M(10));
+}
+
+// The amount boxes refuse the line edit's own editing keys with the key filter.
+TEST_F(SettleWindow, AmountBoxesRefuseTheLineEditsOwnKeys) {
+    WinningFieldBet();
+    int swept = 0;
+    WhenShown([&](frmSettleBet& w) {
+        for (QLineEdit* box : w.txtModifyAmount) {
+            if (!box->isEnabled()) continue;
+            test::ExpectLineEditOwnKeysRefused(box);
+            ++swept;
+        }
+        w.cmdHandle[0]->click();
+    });
+    SettleWinningBet(1);
+    EXPECT_GE(swept, 1);
 }
 
 TEST_F(SettleWindow, ABetThatMustComeDownOffersOneButtonAndTheWindowEndsBelowIt) {

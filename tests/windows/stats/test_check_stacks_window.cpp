@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/amount_edit.h"
+#include "line_edit_keys.h"
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
 #include "ports/recording_print_device.h"
@@ -516,6 +517,21 @@ TEST_F(CheckStacksWindowTest, KeysMoveTheEditorBetweenCells) {
     EXPECT_EQ(w->EditStack(), 99);
     Key(box, Qt::Key_Down);
     EXPECT_EQ(w->EditStack(), 99) << "Down on stack 99 does nothing";
+}
+
+// The line edit's own editing keys change neither the editor, in either column, nor the
+// stack number boxes; Ctrl+Z, Ctrl+X and Ctrl+U are the Edit menu's commands.
+TEST_F(CheckStacksWindowTest, TheBoxesRefuseTheLineEditsOwnKeys) {
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    for (const bool name : {false, true}) {
+        SCOPED_TRACE(name ? "name" : "value");
+        Click(w, name, 4);
+        ASSERT_EQ(w->EditingName(), name);
+        test::ExpectLineEditOwnKeysRefused(w->txtCheckStack, "1", "2",
+                                           {"Ctrl+Z", "Ctrl+X", "Ctrl+U"});
+    }
+    for (AmountEdit* box : w->txtStackNum) test::ExpectLineEditOwnKeysRefused(box, "1", "2");
 }
 
 TEST_F(CheckStacksWindowTest, TypingStoresValuesThroughTheAmountFilter) {

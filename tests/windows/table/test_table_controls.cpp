@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTest>
 
 #include "roll/roll_routine.h"
 #include "roll/roll_services.h"
@@ -167,6 +168,65 @@ TEST_F(TableControlsGame, KeysTheBoxDoesNotTypeGoToTheTableKeyboard) {
     EXPECT_EQ(box()->text(), before);
     EXPECT_EQ(box()->cursorPosition(), before.size());  // the arrows are the table's
     AfterDecisionsHook() = nullptr;
+}
+
+// The keys the key-in box keeps, by their keys whatever name Qt gives a shifted one: the
+// digits and the full stop alone, Backspace, the minus keys and the keypad's point with
+// any modifiers; the character each types goes through the amount filter, so only
+// Backspace deletes (one character) and the underscore of Shift+minus is refused. Every
+// other key with a modifier is the table keyboard's, which commits the typed amount.
+TEST_F(TableControlsGame, TheKeyInBoxKeepsItsKeysWhateverTheModifiers) {
+    struct Case {
+        const char* name;
+        const char* tag;  // a table bet, or a check stack (a row above 99)
+        const char* typed;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;  // the box's text afterwards
+        bool committed;    // the table keyboard had the key
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier, shift = Qt::ShiftModifier,
+                                ctrl = Qt::ControlModifier, alt = Qt::AltModifier,
+                                pad = Qt::KeypadModifier;
+    const Case cases[] = {
+        {"Backspace", "43", "25", Qt::Key_Backspace, none, "2", false},
+        {"Shift+Backspace", "43", "25", Qt::Key_Backspace, shift, "2", false},
+        {"Ctrl+Backspace", "43", "25", Qt::Key_Backspace, ctrl, "25", false},
+        {"Ctrl+Shift+Backspace", "43", "25", Qt::Key_Backspace, ctrl | shift, "25", false},
+        {"Alt+Backspace", "43", "25", Qt::Key_Backspace, alt, "25", false},
+        {"Shift+minus", "43", "25", Qt::Key_Underscore, shift, "25", false},
+        {"Ctrl+minus", "43", "25", Qt::Key_Minus, ctrl, "25", false},
+        {"Shift+keypad minus", "43", "25", Qt::Key_Minus, shift | pad, "25", false},
+        {"Shift+keypad point", "43", "25", Qt::Key_Period, shift | pad, "25.", false},
+        {"Ctrl+keypad point", "43", "25", Qt::Key_Period, ctrl | pad, "25", false},
+        {"stack minus", "100", "", Qt::Key_Minus, none, "-", false},
+        {"stack Shift+minus", "100", "", Qt::Key_Underscore, shift, "", false},
+        {"stack Shift+keypad minus", "100", "", Qt::Key_Minus, shift | pad, "-", false},
+        {"stack Alt+minus", "100", "", Qt::Key_Minus, alt, "", false},
+        // The line edit's own editing keys are the table's.
+        {"Ctrl+K", "43", "25", Qt::Key_K, ctrl, "25", true},
+        {"Ctrl+Z", "43", "25", Qt::Key_Z, ctrl, "25", true},
+        {"Ctrl+Y", "43", "25", Qt::Key_Y, ctrl, "25", true},
+        {"Ctrl+U", "43", "25", Qt::Key_U, ctrl, "25", true},
+        {"Ctrl+X", "43", "25", Qt::Key_X, ctrl, "25", true},
+        {"Shift+full stop", "43", "25", Qt::Key_Greater, shift, "25", true},
+        {"Shift+digit", "43", "25", Qt::Key_At, shift, "25", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState& g = gs();
+        g.BetAmount(1, 43) = Money();
+        KeyInOn(c.tag);
+        box()->setFocus();
+        box()->selectAll();
+        QTest::keyClick(box(), Qt::Key_Backspace);
+        QTest::keyClicks(box(), QString::fromLatin1(c.typed));
+        ASSERT_EQ(box()->text(), QString::fromLatin1(c.typed));
+        QTest::keyClick(box(), c.key, c.modifiers);
+        EXPECT_EQ(box()->text(), QString::fromLatin1(c.text));
+        if (std::string(c.tag) == "43") EXPECT_EQ(g.BetAmount(1, 43), c.committed ? 25_m : Money());
+        EXPECT_TRUE(shown.empty());
+    }
 }
 
 // Letters typed into the box are the table's keys: "c" commits the half-typed amount and

@@ -145,7 +145,22 @@ TEST(VirtualKeys, QtKeysBecomeThePlatformsCodes) {
         {Qt::Key_Backtab, Qt::ShiftModifier, 9}, {Qt::Key_Delete, Qt::NoModifier, 46},
         {Qt::Key_P, Qt::NoModifier, 80},       {Qt::Key_Exclam, Qt::ShiftModifier, 49},
         {Qt::Key_7, Qt::KeypadModifier, 103},  {Qt::Key_Escape, Qt::NoModifier, 27},
-        {Qt::Key_Control, Qt::ControlModifier, 17}, {Qt::Key_Comma, Qt::NoModifier, 255},
+        {Qt::Key_Control, Qt::ControlModifier, 17}, {Qt::Key_Menu, Qt::NoModifier, 255},
+        // A punctuation key is one code whatever the Shift state; the number pad's its own.
+        {Qt::Key_Minus, Qt::NoModifier, 189},  {Qt::Key_Underscore, Qt::ShiftModifier, 189},
+        {Qt::Key_Minus, Qt::KeypadModifier, 109},
+        {Qt::Key_Period, Qt::NoModifier, 190}, {Qt::Key_Greater, Qt::ShiftModifier, 190},
+        {Qt::Key_Period, Qt::KeypadModifier, 110},
+        {Qt::Key_Equal, Qt::NoModifier, 187},  {Qt::Key_Plus, Qt::ShiftModifier, 187},
+        {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Comma, Qt::NoModifier, 188},  {Qt::Key_Less, Qt::ShiftModifier, 188},
+        {Qt::Key_Slash, Qt::NoModifier, 191},  {Qt::Key_Question, Qt::ShiftModifier, 191},
+        {Qt::Key_Semicolon, Qt::NoModifier, 186}, {Qt::Key_Colon, Qt::ShiftModifier, 186},
+        {Qt::Key_QuoteLeft, Qt::NoModifier, 192}, {Qt::Key_AsciiTilde, Qt::ShiftModifier, 192},
+        {Qt::Key_BracketLeft, Qt::NoModifier, 219}, {Qt::Key_BraceLeft, Qt::ShiftModifier, 219},
+        {Qt::Key_Backslash, Qt::NoModifier, 220}, {Qt::Key_Bar, Qt::ShiftModifier, 220},
+        {Qt::Key_BracketRight, Qt::NoModifier, 221}, {Qt::Key_BraceRight, Qt::ShiftModifier, 221},
+        {Qt::Key_Apostrophe, Qt::NoModifier, 222}, {Qt::Key_QuoteDbl, Qt::ShiftModifier, 222},
     };
     // clang-format on
     for (const Case& c : cases) EXPECT_EQ(VirtualKeyCode(c.qtKey, c.mods), c.code) << c.qtKey;

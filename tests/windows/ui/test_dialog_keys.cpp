@@ -1,13 +1,16 @@
 // Esc, Enter and Space in every dialog of the game, sent to the control that holds the
 // focus of the shown window: a dialog answers only to the buttons its design names as
 // the default (Enter) and the cancel button (Esc); a focused button takes Space, not
-// Enter; a box keeps what it holds.
+// Enter; a box keeps what it holds. Enter in a list or combo box is the window's too: it
+// opens, chooses or completes nothing there.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/find_replace_window.h"
@@ -84,6 +87,14 @@ QDialog* NameQuestion(DialogKeys& t) {
     return box;
 }
 
+QDialog* PrinterQuestion(DialogKeys& t) {
+    // The printer list over Yes and No, No the default button.
+    MessageRequest request{"Confirm ready to print?", "Print", 0, 0x2002406, "", "", true};
+    frmMsg* box = t.Own(std::make_unique<frmMsg>());
+    box->Prepare(request);
+    return box;
+}
+
 QDialog* FileDialog(DialogKeys& t) {
     gs().FileDialogKind = "Prob file";
     frmFile* d = t.Own(std::make_unique<frmFile>());
@@ -131,6 +142,39 @@ QDialog* FindReplace(DialogKeys&) {
     return d;
 }
 
+// The folder list with a row highlighted that is not the open folder.
+QWidget* FolderListOnAnother(QDialog& d) {
+    frmFile& f = As<frmFile>(d);
+    EXPECT_NE(f.CurrentFolder(), QStringLiteral("/"));
+    f.dirDirectory->setCurrentRow(0);  // the root
+    return f.dirDirectory;
+}
+QWidget* FileList(QDialog& d) {
+    As<frmFile>(d).filFiles->setCurrentRow(-1);
+    return As<frmFile>(d).filFiles;
+}
+QWidget* DriveList(QDialog& d) { return As<frmFile>(d).drvDrive; }
+QWidget* FileTypes(QDialog& d) { return As<frmFile>(d).cmbFileTypes; }
+QWidget* PrinterList(QDialog& d) { return As<frmMsg>(d).cmbUser; }
+QWidget* LanguageList(QDialog& d) {
+    frmAbout& a = As<frmAbout>(d);
+    a.lstLanguages->show();
+    a.lstLanguages->setCurrentRow(2);  // German highlighted, not chosen
+    return a.lstLanguages;
+}
+QWidget* PlayerList(QDialog& d) { return As<frmConfigure>(d).bankroll->cmbPlayer; }
+// The Find box with its history, the typed text the first letters of an entry.
+QWidget* FindBoxTyped(QDialog& d) {
+    QComboBox* box = As<frmFindReplace>(d).cmbFind;
+    box->addItem(QStringLiteral("Fire"));
+    box->setEditText(QString());
+    d.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+    box->setFocus();
+    test::TypeText(box, QStringLiteral("Fi"));
+    return box;
+}
+
 QWidget* MessageInput(QDialog& d) { return As<frmMsg>(d).txtInput[0]; }
 QWidget* MessageYes(QDialog& d) { return As<frmMsg>(d).cmdButton[1]; }
 QWidget* FileName(QDialog& d) { return As<frmFile>(d).txtFileName; }
@@ -157,6 +201,24 @@ void FileOKRan(QDialog&, DialogKeys& t) {
     ASSERT_FALSE(t.messages->Requests().empty());
     EXPECT_EQ(t.messages->Last().title, "Missing Filename");
 }
+// OK ran in the folder the dialog has open, and no list changed.
+void FileOKRanInTheOpenFolder(QDialog& d, DialogKeys& t) {
+    FileOKRan(d, t);
+    const frmFile& f = As<frmFile>(d);
+    EXPECT_NE(f.CurrentFolder(), QStringLiteral("/"));  // the root was highlighted
+    EXPECT_EQ(f.cmbFileTypes->currentIndex(), 0);
+    EXPECT_EQ(f.Pattern(), QStringLiteral("*.prb*"));
+}
+void LanguageKept(QDialog& d, DialogKeys&) {
+    EXPECT_EQ(gs().Language, 0);
+    EXPECT_TRUE(As<frmAbout>(d).lstLanguages->isVisible());
+}
+// Find Next looked for the text as typed, not for the history's entry.
+void FoundAsTyped(QDialog& d, DialogKeys&) {
+    const QComboBox* box = As<frmFindReplace>(d).cmbFind;
+    EXPECT_EQ(box->currentText(), QStringLiteral("Fi"));
+    EXPECT_GE(box->findText(QStringLiteral("Fi")), 0);
+}
 void PaletteKept(QDialog&, DialogKeys&) { EXPECT_EQ(gs().RYONColors(0), 0x123456); }
 void PaletteDefaulted(QDialog&, DialogKeys&) { EXPECT_NE(gs().RYONColors(0), 0x123456); }
 void NotClosed(QDialog& d, DialogKeys&) {
@@ -166,6 +228,10 @@ void NotClosed(QDialog& d, DialogKeys&) {
     EXPECT_EQ(gs().Bankroll(2), Money::FromWhole(620));
 }
 void NoDeposit(QDialog&, DialogKeys&) { EXPECT_EQ(gs().Bankroll(2), Money::FromWhole(620)); }
+void PlayerKept(QDialog& d, DialogKeys& t) {
+    NoDeposit(d, t);
+    EXPECT_EQ(gs().ConfigurePlayer, 2);
+}
 void Deposited(QDialog&, DialogKeys&) { EXPECT_NE(gs().Bankroll(2), Money::FromWhole(620)); }
 void NoSession(QDialog&, DialogKeys& t) { EXPECT_EQ(t.sessionsStarted, 0); }
 // Find Next puts the text it looked for into the box's history.
@@ -190,10 +256,17 @@ const KeyCase kKeyCases[] = {
     {"MessageEsc", NameQuestion, MessageInput, kEsc, true, NameKept},
     {"MessageEnter", NameQuestion, MessageInput, kEnter, false, AnsweredNo},
     {"MessageEnterOnYes", NameQuestion, MessageYes, kEnter, false, AnsweredNo},
+    {"MessageEnterInPrinterList", PrinterQuestion, PrinterList, kEnter, false, AnsweredNo},
     // Close is the cancel button, OK the default one.
     {"FileEsc", FileDialog, FileName, kEsc, false, FileCancelled},
     {"FileEnter", FileDialog, FileName, kEnter, true, FileOKRan},
     {"FileEnterOnClose", FileDialog, FileCancel, kEnter, true, FileOKRan},
+    // Enter in a list is OK's as well: the highlighted folder is not opened.
+    {"FileEnterInFolderList", FileDialog, FolderListOnAnother, kEnter, true,
+     FileOKRanInTheOpenFolder},
+    {"FileEnterInFileList", FileDialog, FileList, kEnter, true, FileOKRanInTheOpenFolder},
+    {"FileEnterInDriveList", FileDialog, DriveList, kEnter, true, FileOKRanInTheOpenFolder},
+    {"FileEnterInFileTypes", FileDialog, FileTypes, kEnter, true, FileOKRanInTheOpenFolder},
     // Neither a cancel nor a default button: OK and the close box close it.
     {"PaletteEsc", Palette, PaletteDefault, kEsc, true, PaletteKept},
     {"PaletteEnterOnDefault", Palette, PaletteDefault, kEnter, true, PaletteKept},
@@ -201,12 +274,15 @@ const KeyCase kKeyCases[] = {
     {"AboutEsc", About, AboutOK, kEsc, true, Nothing},
     {"AboutEnterOnOK", About, AboutOK, kEnter, true, Nothing},
     {"AboutSpaceOnOK", About, AboutOK, kSpace, false, Nothing},
+    // Only a release of the mouse over the list chooses a language.
+    {"AboutEnterInLanguageList", About, LanguageList, kEnter, true, LanguageKept},
     // Left by its close box only.
     {"ConfigureEscInABox", Configure, AtmBox, kEsc, true, NotClosed},
     {"ConfigureEnterInABox", Configure, AtmBox, kEnter, true, NotClosed},
     {"ConfigureEscOnDeposit", Configure, Deposit, kEsc, true, NoDeposit},
     {"ConfigureEnterOnDeposit", Configure, Deposit, kEnter, true, NoDeposit},
     {"ConfigureSpaceOnDeposit", Configure, Deposit, kSpace, true, Deposited},
+    {"ConfigureEnterInPlayerList", Configure, PlayerList, kEnter, true, PlayerKept},
     // No close box and no default or cancel button: only OK and Cancel end it.
     {"NewSessionEsc", NewSession, NewFirstBox, kEsc, true, NoSession},
     {"NewSessionEnter", NewSession, NewFirstBox, kEnter, true, NoSession},
@@ -218,6 +294,8 @@ const KeyCase kKeyCases[] = {
     {"FindEsc", FindReplace, FindBox, kEsc, true, FindKept},
     {"FindEnter", FindReplace, FindBox, kEnter, true, FoundNext},
     {"FindEnterOnHelp", FindReplace, FindHelp, kEnter, true, FoundNext},
+    // The Find box completes nothing from its history as it is typed into.
+    {"FindEnterAfterTyping", FindReplace, FindBoxTyped, kEnter, true, FoundAsTyped},
     // No buttons: only the close box closes it.
     {"PermissionsEsc", Permissions, FirstPermission, kEsc, true, PermissionKept},
     {"PermissionsEnter", Permissions, FirstPermission, kEnter, true, PermissionKept},

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ui/file_window.h"
 #include "ui_test_support.h"
@@ -128,6 +130,77 @@ TEST_F(FileWindow, FolderListChangesTheFolder) {
     emit f.dirDirectory->itemActivated(saves);
     EXPECT_EQ(f.CurrentFolder(), folder + "saves/");
     EXPECT_EQ(f.filFiles->count(), 0);
+}
+
+// Save As with a name typed and a folder highlighted: Enter in any list of the dialog is
+// the OK button's, so the game goes into the folder the dialog has open; the highlighted
+// folder opens only on a double click.
+TEST_F(FileWindow, EnterInEveryListSavesIntoTheOpenFolder) {
+    struct Case {
+        const char* name;
+        QWidget* (*control)(frmFile&);
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"folder list", [](frmFile& f) -> QWidget* { return f.dirDirectory; }, Qt::Key_Return,
+         Qt::NoModifier},
+        {"folder list, keypad", [](frmFile& f) -> QWidget* { return f.dirDirectory; },
+         Qt::Key_Enter, Qt::KeypadModifier},
+        {"drive list", [](frmFile& f) -> QWidget* { return f.drvDrive; }, Qt::Key_Return,
+         Qt::NoModifier},
+        {"file list", [](frmFile& f) -> QWidget* { return f.filFiles; }, Qt::Key_Return,
+         Qt::NoModifier},
+        {"file types", [](frmFile& f) -> QWidget* { return f.cmbFileTypes; }, Qt::Key_Return,
+         Qt::NoModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gs().FileDialogKind = "Session file";
+        gs().GameFileName.clear();
+        frmFile f;
+        Open(f, "Save session file as");
+        f.show();
+        f.activateWindow();
+        f.txtFileName->setText("mygame");
+        for (int i = 0; i < f.dirDirectory->count(); ++i) {
+            if (f.dirDirectory->item(i)->text().trimmed() == "saves")
+                f.dirDirectory->setCurrentRow(i);
+        }
+        ASSERT_EQ(f.dirDirectory->currentItem()->text().trimmed(), "saves");
+        QWidget* control = c.control(f);
+        control->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(control, c.key, c.modifiers);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(gs().MsgResult, 1);
+        EXPECT_EQ(gs().GameFileName, (folder + "mygame.crp").toStdString());
+        EXPECT_EQ(gs().GameFileFolder, folder.toStdString());
+    }
+}
+
+// An open drop-down list takes Enter itself: it chooses the highlighted entry and closes,
+// and the dialog's OK is not pressed.
+TEST_F(FileWindow, EnterInAnOpenDropDownListChoosesTheEntryOnly) {
+    frmFile f;
+    Open(f, "Save session file as");
+    QAbstractItemView* list = f.cmbFileTypes->view();  // made before the window shows
+    f.show();
+    f.activateWindow();
+    f.txtFileName->setText("mygame");
+    f.cmbFileTypes->setFocus();
+    f.cmbFileTypes->showPopup();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->isVisible());
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(gs().MsgResult, 2);
+    EXPECT_EQ(f.cmbFileTypes->currentIndex(), 1);
+    EXPECT_EQ(f.Pattern(), QStringLiteral("*.*"));
 }
 
 TEST_F(FileWindow, AMissingRememberedFolderOpensTheProgramFolder) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "line_edit_keys.h"
 #include "state/show_message.h"
 #include "ui/message_box.h"
 #include "ui_test_support.h"
@@ -134,6 +135,20 @@ TEST_F(MessageWindow, PrinterListChoosesThePrinterAndHelpAnswersOK) {
     EXPECT_EQ(gs().MsgResult, 1);
     EXPECT_EQ(gs().InputAmount, Money::FromWhole(1));
     EXPECT_EQ(rec->help.Topics(), (std::vector<std::int32_t>{310}));
+}
+
+// The numeric input fields refuse the line edit's own editing keys with the key filter.
+TEST_F(MessageWindow, NumericFieldsRefuseTheLineEditsOwnKeys) {
+    WhenModalShows<frmMsg>([](frmMsg& box) {
+        for (QLineEdit* field : box.txtInput) {
+            ASSERT_TRUE(field->isVisible());
+            test::ExpectLineEditOwnKeysRefused(field);
+        }
+        box.cmdButton[0]->click();
+    });
+    // OK, two numeric fields with two decimals.
+    Ask("Low and high?", "Range", 0x2000E1);
+    EXPECT_EQ(gs().MsgResult, 1);
 }
 
 TEST_F(MessageWindow, ANoticeStaysUntilUnloaded) {
