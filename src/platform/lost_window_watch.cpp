@@ -1,0 +1,72 @@
+#include "lost_window_watch.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdint>
+
+namespace kv {
+namespace {
+
+// The head of an X11 event as the xcb platform hands it over, and the layout of a
+// DestroyNotify event (core protocol, event code 17).
+struct X11DestroyNotify {
+    std::uint8_t responseType;
+    std::uint8_t pad;
+    std::uint16_t sequence;
+    std::uint32_t event;
+    std::uint32_t window;
+};
+constexpr std::uint8_t kDestroyNotify = 17;
+constexpr std::uint8_t kSentByClient = 0x80;
+
+// The toolkit's own rule: a modal window blocks every window but itself and those it
+// is the transient parent of, directly or not.
+bool BlockedByModal(const QWindow& window) {
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (modal == nullptr) return false;
+    for (const QWindow* w = &window; w != nullptr; w = w->transientParent())
+        if (w == modal) return false;
+    return true;
+}
+
+}  // namespace
+
+LostWindowWatch::LostWindowWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
+
+LostWindowWatch::~LostWindowWatch() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(this);
+}
+
+bool LostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || message == nullptr) return false;
+    const auto* event = static_cast<const X11DestroyNotify*>(message);
+    if ((event->responseType & ~kSentByClient) != kDestroyNotify) return false;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        // Only a window that still has its native window and shows it: the toolkit's own
+        // destruction drops the native window first.
+        if (window->handle() == nullptr || !window->isVisible() ||
+            window->winId() != static_cast<WId>(event->window))
+            continue;
+        // From the event loop: the close may ask its questions in a loop of its own.
+        QTimer::singleShot(0, window, [window] { CloseLostWindow(*window); });
+    }
+    return false;
+}
+
+bool CloseLostWindow(QWindow& window) {
+    if (!window.isVisible()) return true;
+    QPointer<QWindow> guard(&window);
+    // QWindow::close hands the platform's close request to the window, as its close box.
+    if (!BlockedByModal(window) && window.close()) return true;
+    if (guard.isNull() || !guard->isVisible()) return true;
+    // Still open: the native window the toolkit holds is gone, so it gets a new one.
+    guard->destroy();
+    guard->setVisible(true);
+    return false;
+}
+
+}  // namespace kv
