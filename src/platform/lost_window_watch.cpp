@@ -20,8 +20,8 @@ struct X11DestroyNotify {
     std::uint32_t event;
     std::uint32_t window;
 };
+// A DestroyNotify another client sent (the high bit set) destroyed nothing.
 constexpr std::uint8_t kDestroyNotify = 17;
-constexpr std::uint8_t kSentByClient = 0x80;
 
 // The toolkit's own rule: a modal window blocks every window but itself and those it
 // is the transient parent of, directly or not.
@@ -44,12 +44,11 @@ LostWindowWatch::~LostWindowWatch() {
 bool LostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t" || message == nullptr) return false;
     const auto* event = static_cast<const X11DestroyNotify*>(message);
-    if ((event->responseType & ~kSentByClient) != kDestroyNotify) return false;
+    if (event->responseType != kDestroyNotify) return false;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        // Only a window that still has its native window and shows it: the toolkit's own
-        // destruction drops the native window first.
-        if (window->handle() == nullptr || !window->isVisible() ||
-            window->winId() != static_cast<WId>(event->window))
+        // Only a window that still has its native window: the toolkit's own destruction
+        // drops it first. (winId() of a window without one would make one.)
+        if (window->handle() == nullptr || window->winId() != static_cast<WId>(event->window))
             continue;
         // From the event loop: the close may ask its questions in a loop of its own.
         QTimer::singleShot(0, window, [window] { CloseLostWindow(*window); });
