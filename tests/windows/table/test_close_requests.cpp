@@ -204,7 +204,9 @@ TEST_F(TableCloseRequests, TheTableWindowsCloseBoxAlwaysAsksAndEndsTheProgram) {
             const bool modal = std::string(c.before) == "mnuAboutCraps";
             if (modal) CloseWhenShown(ShownWindows(), false, closed);
             Trigger(*table, c.before);
-            if (modal) EXPECT_TRUE(test::WaitUntil([&closed] { return closed->found; }));
+            if (modal) {
+                EXPECT_TRUE(test::WaitUntil([&closed] { return closed->found; }));
+            }
         }
         shown.clear();
         gs().GameChanged = -1;
