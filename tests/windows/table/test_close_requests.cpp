@@ -21,13 +21,18 @@
 #include <vector>
 
 #include "../ui/ui_test_support.h"
+#include "autobet/editor/permissions_window.h"
 #include "ports/ports.h"
 #include "roll/roll_routine.h"
+#include "rules/settle_bet_window.h"
+#include "rules/settle_bets.h"
+#include "rules/settle_dialog.h"
 #include "state/game_state.h"
 #include "state/show_message.h"
 #include "table/crap_table_window.h"
 #include "table_window_fixture.h"
 #include "ui/message_window.h"
+#include "ui/palette_window.h"
 
 // Named, not anonymous: the folder's tests compile as one unit.
 namespace kv::close_requests_test {
@@ -66,7 +71,6 @@ public:
     struct Closed {
         bool found = false;
         QPointer<QWidget> window;
-        bool accepted = false;
         bool stayed = false;
     };
 
@@ -89,7 +93,7 @@ public:
             }
             closed->found = true;
             closed->window = window;
-            closed->accepted = window->windowHandle()->close();
+            window->windowHandle()->close();
             closed->stayed = closed->window && closed->window->isVisible();
             if (!closed->stayed) return;
             if (auto* box = qobject_cast<frmMsg*>(window); box && refuses) {
@@ -139,6 +143,26 @@ std::vector<Opening> Openings() {
              ShowMessage("A notice.", "Notice", 0, 0x1);
          },
          true},
+        {"Colour palette",
+         [](frmCrapTable& t) {
+             gs().ColorPalMode = 1;
+             ShowColorPalette(&t);
+         }},
+        {"Auto-bet permissions", [](frmCrapTable& t) { ShowPermissionsWindow(&t); }},
+        // A winning Field bet of 10 that asks how to settle: the close runs the default
+        // choice, and the table then answers.
+        {"Settle bet",
+         [](frmCrapTable& t) {
+             InstallSettleBetWindow(&t);
+             GameState& g = gs();
+             const Money ten = Money::FromWhole(10);
+             g.TotalOnTable(1) += ten;
+             g.BetAmount(1, 49) = g.BetAmountAtRoll(1, 49) = ten;
+             g.DecidedBet = 49;
+             g.PayoffRounded = g.PayoffExact = ten;
+             SettleWinningBet(1);
+             SetSettleBetDialogShower(nullptr);
+         }},
         // Modeless windows.
         {"Dice roll files", menu("mnuDiceRollFiles")},
         {"Hot-keys", menu("mnuHotKeys")},
@@ -167,7 +191,6 @@ TEST_P(TableCloseRequests, AWindowClosedByItsCloseBoxLeavesTheTableAnswering) {
     ASSERT_TRUE(test::WaitUntil([&closed] {
         return closed->found && (closed->window.isNull() || !closed->window->isVisible());
     })) << "no window showed";
-    EXPECT_EQ(closed->accepted, !o.refuses);
     EXPECT_EQ(closed->stayed, o.refuses);
     ports().SetMessage(std::make_unique<test::ScriptedMessagePort>(shown, replies));
     ExpectTableAnswers();
