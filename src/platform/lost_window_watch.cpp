@@ -57,15 +57,19 @@ bool LostWindowWatch::nativeEventFilter(const QByteArray& eventType, void* messa
 }
 
 bool CloseLostWindow(QWindow& window) {
-    if (!window.isVisible()) return true;
     QPointer<QWindow> guard(&window);
+    const QPlatformWindow* const lost = window.handle();
     // QWindow::close hands the platform's close request to the window, as its close box.
-    if (!BlockedByModal(window) && window.close()) return true;
-    if (guard.isNull() || !guard->isVisible()) return true;
-    // Still open: the native window the toolkit holds is gone, so it gets a new one.
+    const bool closed = !window.isVisible() || (!BlockedByModal(window) && window.close());
+    // A window the close destroyed, or that has a new native window already, is done.
+    if (guard.isNull() || lost == nullptr || guard->handle() != lost) return closed;
+    // The toolkit still holds the native window that is gone: a window that hid itself
+    // without taking the close would be shown on it next time, unseen; one still open
+    // is unseen now. Either drops it, and one still open gets a new one at once.
+    const bool open = guard->isVisible();
     guard->destroy();
-    guard->setVisible(true);
-    return false;
+    if (open) guard->setVisible(true);
+    return !open;
 }
 
 }  // namespace kv

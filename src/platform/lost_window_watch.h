@@ -27,8 +27,9 @@ public:
 };
 
 // What happens to a shown top-level window whose native window is gone: a close request
-// as its close box sends (refused while a modal window blocks it), then a new native
-// window when it is still open. True when the window closed.
+// as its close box sends (refused while a modal window blocks it); then the lost native
+// window is dropped if the toolkit still holds it, and a window still open gets a new
+// one. True when the window closed.
 bool CloseLostWindow(QWindow& window);
 
 }  // namespace kv

@@ -31,14 +31,16 @@ struct DestroyNotify {
 class Dialog : public QDialog {
 public:
     bool refuse = false;
+    bool hideOnRefusal = false;  // ends itself without taking the close
     int closeRequests = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
         ++closeRequests;
-        if (refuse)
+        if (refuse) {
             event->ignore();
-        else
+            if (hideOnRefusal) done(QDialog::Accepted);
+        } else
             QDialog::closeEvent(event);
     }
 };
@@ -86,6 +88,28 @@ TEST(LostWindowWatch, ADialogThatRefusesComesBackOnANewNativeWindow) {
     EXPECT_EQ(dialog.closeRequests, 1);
     EXPECT_TRUE(shownAgain);
     EXPECT_NE(after, before);
+}
+
+// A dialog that ends itself without taking the close request is shown on a native
+// window of its own the next time, not on the one that is gone.
+TEST(LostWindowWatch, ADialogThatEndsWithoutTakingTheCloseShowsOnANewNativeWindowNextTime) {
+    LostWindowWatch watch;
+    Dialog dialog;
+    dialog.refuse = dialog.hideOnRefusal = true;
+    WId lost = 0, next = 0;
+    Soon([&] {
+        lost = dialog.windowHandle()->winId();
+        Destroyed(watch, dialog);
+    });
+    QTimer::singleShot(3000, &dialog, [&dialog] { dialog.done(99); });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(dialog.closeRequests, 1);
+    Soon([&] {
+        next = dialog.windowHandle()->winId();
+        dialog.accept();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_NE(next, lost);
 }
 
 // A window under a modal dialog gets no close request (its close box could not reach it
