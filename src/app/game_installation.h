@@ -26,8 +26,8 @@ public:
     frmCrapTable& Table() { return *table_; }
 
 private:
-    LostWindowWatch
-        lostWindows_;  // a window destroyed from outside counts as closed by its close box
+    // A window destroyed from outside counts as closed by its close box.
+    LostWindowWatch lostWindows_;
     std::unique_ptr<frmCrapTable> table_;
 };
 

@@ -2,6 +2,7 @@
 // request its close box would send, and a window that stays open gets a native window
 // again, so a modal dialog left open never blocks the program unseen.
 #include <gtest/gtest.h>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,11 +46,21 @@ protected:
     }
 };
 
-void Destroyed(LostWindowWatch& watch, QWidget& w, std::uint8_t type = 17, WId id = 0) {
+// The event as the event dispatcher hands it to the application's native filters.
+void Destroyed(QWidget& w, std::uint8_t type = 17, WId id = 0) {
     DestroyNotify e;
     e.responseType = type;
     e.window = e.event = static_cast<std::uint32_t>(id != 0 ? id : w.windowHandle()->winId());
-    watch.nativeEventFilter("xcb_generic_event_t", &e, nullptr);
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &e, &result);
+}
+
+bool WaitDeleted(const QPointer<Dialog>& w) {
+    for (int i = 0; i < 50 && !w.isNull(); ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return w.isNull();
 }
 
 // Runs `act` once the event loop turns inside the dialog's own loop.
@@ -59,11 +70,22 @@ void Soon(std::function<void()> act) { QTimer::singleShot(0, qApp, std::move(act
 TEST(LostWindowWatch, ADialogThatTakesTheCloseRequestEnds) {
     LostWindowWatch watch;
     Dialog dialog;
-    Soon([&] { Destroyed(watch, dialog); });
+    Soon([&] { Destroyed(dialog); });
     QTimer::singleShot(3000, &dialog, [&dialog] { dialog.done(99); });  // never hangs
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(dialog.closeRequests, 1);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// A window that goes when closed (deleted on close, as the message box's notices) is
+// simply gone.
+TEST(LostWindowWatch, AWindowDeletedByItsCloseIsGone) {
+    LostWindowWatch watch;
+    QPointer<Dialog> notice = new Dialog;
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->show();
+    Destroyed(*notice);
+    EXPECT_TRUE(WaitDeleted(notice));
 }
 
 // A dialog that refuses stays up, on a new native window, in its own modal loop, and
@@ -76,7 +98,7 @@ TEST(LostWindowWatch, ADialogThatRefusesComesBackOnANewNativeWindow) {
     bool shownAgain = false;
     Soon([&] {
         before = dialog.windowHandle()->winId();
-        Destroyed(watch, dialog);
+        Destroyed(dialog);
         Soon([&] {
             shownAgain = dialog.isVisible();
             after = dialog.windowHandle()->winId();
@@ -99,7 +121,7 @@ TEST(LostWindowWatch, ADialogThatEndsWithoutTakingTheCloseShowsOnANewNativeWindo
     WId lost = 0, next = 0;
     Soon([&] {
         lost = dialog.windowHandle()->winId();
-        Destroyed(watch, dialog);
+        Destroyed(dialog);
     });
     QTimer::singleShot(3000, &dialog, [&dialog] { dialog.done(99); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
@@ -121,7 +143,7 @@ TEST(LostWindowWatch, AWindowBlockedByAModalDialogIsOnlyShownAgain) {
     Dialog modal;
     bool mainShown = false, modalShown = false;
     Soon([&] {
-        Destroyed(watch, main);
+        Destroyed(main);
         Soon([&] {
             mainShown = main.isVisible();
             modalShown = modal.isVisible();
@@ -141,16 +163,17 @@ TEST(LostWindowWatch, OtherEventsAndWindowsAreLeftAlone) {
     Dialog dialog;
     dialog.show();
     const WId id = dialog.windowHandle()->winId();
-    Destroyed(watch, dialog, 18);          // UnmapNotify
-    Destroyed(watch, dialog, 17 | 0x80);   // sent, not destroyed
-    Destroyed(watch, dialog, 17, id + 1);  // someone else's window
+    Destroyed(dialog, 18);          // UnmapNotify
+    Destroyed(dialog, 17 | 0x80);   // sent, not destroyed
+    Destroyed(dialog, 17, id + 1);  // someone else's window
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog.closeRequests, 0);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.windowHandle()->winId(), id);
-    Dialog other;
-    watch.nativeEventFilter("windows_generic_MSG", &other, nullptr);
+    DestroyNotify e;
+    e.window = e.event = static_cast<std::uint32_t>(id);
+    watch.nativeEventFilter("windows_generic_MSG", &e, nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog.closeRequests, 0);
 }
