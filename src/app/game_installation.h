@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "lost_window_watch.h"
 #include "state/startup.h"
 
 namespace kv {
@@ -25,6 +26,8 @@ public:
     frmCrapTable& Table() { return *table_; }
 
 private:
+    // A window destroyed from outside counts as closed by its close box.
+    LostWindowWatch lostWindows_;
     std::unique_ptr<frmCrapTable> table_;
 };
 
