@@ -914,7 +914,18 @@ def labels_of(root, path, with_windows):
     elif len(parts) >= 2 and parts[:2] == ["src", "platform"]:
         labels = ["platform"]
     header = os.path.splitext("/".join(parts[2:]))[0] + ".h"
-    include = re.compile(r'#\s*include\s*"%s"' % re.escape(header))
+    # A source may define what a header of another folder declares (game/startup.cpp,
+    # state/startup.h): a header of its own name that it includes counts too.
+    headers = [header]
+    stem = os.path.splitext(parts[-1])[0]
+    try:
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for other in re.findall(r'#\s*include\s*"([^"]+)"', f.read()):
+                if os.path.splitext(os.path.basename(other))[0] == stem and other not in headers:
+                    headers.append(other)
+    except OSError:
+        pass
+    include = re.compile(r'#\s*include\s*"(%s)"' % "|".join(re.escape(h) for h in headers))
     own, labels = labels, list(labels)
     kinds = ("core", "windows") if with_windows else ("core",)
     for kind in kinds:
@@ -1327,6 +1338,10 @@ def main():
     for f in files:
         file_stages[f] = [list(dict.fromkeys(args.label))] if args.label else \
             labels_of(root, f, not core_only)
+        # A folder without tests of its own (game, ports) is judged by the test folders
+        # that include its headers alone.
+        file_stages[f] = [s for s in ([l for l in stage if test_targets(root, [l], not core_only)]
+                                      for stage in file_stages[f]) if s]
         if not test_targets(root, sum(file_stages[f], []), not core_only):
             parser.error("no test program for %s: give --label" % f)
     labels = []
