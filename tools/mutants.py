@@ -926,8 +926,26 @@ def labels_of(root, path, with_windows):
     except OSError:
         pass
     include = re.compile(r'#\s*include\s*"(%s)"' % "|".join(re.escape(h) for h in headers))
+    for h in headers[1:]:
+        # The folder of the header it defines judges it first.
+        folder = h.split("/")[0]
+        if folder not in labels and os.path.isdir(os.path.join(root, "tests", "core", folder)):
+            labels.append(folder)
     own, labels = labels, list(labels)
     kinds = ("core", "windows") if with_windows else ("core",)
+    # The tests' shared fixtures (tests/support) pass their includes on: a test that
+    # includes state_fixture.h runs SetDefaults of state/defaults.h.
+    support = os.path.join(root, "tests", "support")
+    helpers = []
+    if os.path.isdir(support):
+        for name in sorted(os.listdir(support)):
+            if name.endswith(".h"):
+                with open(os.path.join(support, name), encoding="utf-8", errors="replace") as f:
+                    if include.search(f.read()):
+                        helpers.append(name)
+    if helpers:
+        include = re.compile(r'#\s*include\s*"(%s)"' % "|".join(
+            [re.escape(h) for h in headers] + [re.escape(h) for h in helpers]))
     for kind in kinds:
         base = os.path.join(root, "tests", kind)
         if not os.path.isdir(base):
