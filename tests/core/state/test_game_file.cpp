@@ -283,6 +283,7 @@ TEST_F(DamagedGameFile, OutOfRangeValuesAreRefused) {
     const Patch patches[] = {
         {"player count 9", 11, 0, {9, 0, 0, 0}},
         {"shooter -1", 11, 8, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"shooter 9", 11, 8, {9, 0, 0, 0}},
         {"chip count 2001", 11, 76, {0xD1, 0x07, 0, 0}},
         {"selected player 12", 11, 4, {12, 0, 0, 0}},
         {"seat number 9", firstSeat, 0, {0x90, 0x5F, 0x01, 0, 0, 0, 0, 0}},
