@@ -68,6 +68,16 @@ TEST_F(SessionsStatsTest, TwoSessionsTenAndThirty) {
     EXPECT_EQ(r.medianCaption, "Median *");
     EXPECT_EQ(r.current[10], "0");
     EXPECT_EQ(r.current[11], "-2");
+    // Net 10 + 30, handle 10 + 10 (each session's field 5), advantage 100 x 40 / 20.
+    EXPECT_EQ(r.current[12], "40");
+    EXPECT_EQ(r.current[13], "20");
+    EXPECT_EQ(r.current[14], "200");
+    // The bound boxes start at Low and High, one deviation either side of the mean: whole
+    // deviations are written without a point.
+    EXPECT_EQ(r.valueText[0], "10");
+    EXPECT_EQ(r.valueText[1], "30");
+    EXPECT_EQ(r.sdText[0], "-1");
+    EXPECT_EQ(r.sdText[1], "1");
 }
 
 TEST_F(SessionsStatsTest, ThreeSessionsOneTwoThree) {
@@ -192,6 +202,10 @@ TEST_F(SessionsStatsTest, BoundBoxes) {
     EXPECT_EQ(r.inRange, 2);
     EXPECT_EQ(r.current[15], "2 sessions");
     EXPECT_EQ(r.current[16], "40%");
+    // 0, 10 and 40 lie outside 15 to 35.
+    input.valueText = {"35", "15"};
+    r = Run();
+    EXPECT_EQ(r.inRange, 3);
     // An upper bound above High becomes High, with its deviations worked out anew.
     input.valueText = {"", "99"};
     input.sdText = {"-1", "5"};
