@@ -74,6 +74,27 @@ protected:
     std::string AnnLog() const { return Path("ann.slg"); }
 };
 
+// A log is known by "Data Format 5.0" within the first 200 characters of its header.
+TEST_F(SessionsLogFileTest, TheFormatMarkIsLookedForInTheFirst200Characters) {
+    const std::string mark = "Data Format 5.0";
+    struct Case {
+        std::size_t at;
+        SessionsLogKind kind;
+    } cases[] = {
+        {0, SessionsLogKind::Sound},
+        {200 - mark.size(), SessionsLogKind::Sound},  // its last character is the 200th
+        {201 - mark.size(), SessionsLogKind::Foreign},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        std::string bytes(256, ' ');
+        for (int i = 92; i < 96; ++i) bytes[static_cast<std::size_t>(i)] = '\0';  // 0 sessions
+        bytes.replace(c.at, mark.size(), mark);
+        Spit(AnnLog(), bytes);
+        EXPECT_EQ(ClassifySessionsLog(AnnLog()), c.kind);
+    }
+}
+
 TEST_F(SessionsLogFileTest, FirstSessionMakesA512ByteLog) {
     AddSessionToLog(3);
     EXPECT_EQ(gs().SessionsLogFileName(3), AnnLog());
