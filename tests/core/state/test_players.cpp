@@ -420,6 +420,28 @@ TEST_F(DiceTest, PassesDownwardFromTheShooter) {
     EXPECT_EQ(g.Shooter, 6);
 }
 
+// A pass by the shooter's choice is logged while the events log records shooter changes,
+// and only then.
+TEST_F(DiceTest, APassIsLoggedOnlyWhileShooterChangesAreRecorded) {
+    GameState& g = gs();
+    std::vector<std::string> log;
+    hooks().WriteEventsLog = [&](const std::string& line) { log.push_back(line); };
+    struct Case {
+        Flag events, shooterChanges;
+        bool logged;
+    } cases[] = {{-1, -1, true}, {-1, 0, false}, {0, -1, false}, {0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.events << " " << c.shooterChanges);
+        log.clear();
+        g.Shooter = g.OriginalShooter = 3;
+        g.RecordEvents = c.events;
+        g.RecordShooterChanges = c.shooterChanges;
+        PassTheDice(1);
+        EXPECT_EQ(g.Shooter, 2);
+        EXPECT_EQ(log.size(), c.logged ? 1u : 0u);
+    }
+}
+
 TEST_F(DiceTest, LineBetRequiredWithAPointOn) {
     GameState& g = gs();
     g.Point = 8;
@@ -579,7 +601,16 @@ TEST_F(DiceTest, HandRollover) {
     g.Bankroll(3) = M(140);
     g.HighBankroll(3) = M(150);
     g.HandComeOutRolls = 2;
+    for (int bet : {1, 93}) {  // the first and the last bet move too
+        g.BetDecidedStats(3, bet, 1) = M(bet);
+        g.BetLostStats(3, bet, 6) = M(bet + 1);
+    }
     RollSessionStats();
+    for (int bet : {1, 93}) {
+        EXPECT_EQ(g.BetDecidedStats(12, bet, 1), M(bet)) << bet;
+        EXPECT_EQ(g.BetLostStats(12, bet, 6), M(bet + 1)) << bet;
+        EXPECT_EQ(g.BetDecidedStats(3, bet, 1), Money()) << bet;
+    }
     EXPECT_EQ(g.RollEventCounts(3, 0), 0);
     EXPECT_EQ(g.RollEventCounts(12, 0), 6);
     EXPECT_EQ(g.BetWonStats(12, 43, 2), M(10));
