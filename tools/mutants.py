@@ -904,6 +904,41 @@ def repo_root():
     return out.stdout.strip()
 
 
+_INCLUDERS = {}
+
+
+def _headers_reaching(root, headers):
+    """The headers given and every header of src/ that includes one of them, directly or
+    through others, as include paths (state/game_state.h)."""
+    if root not in _INCLUDERS:
+        includers = {}
+        for kind in ("core", "windows", "platform"):
+            base = os.path.join(root, "src", kind)
+            for dirpath, _, names in os.walk(base):
+                for name in names:
+                    if not name.endswith((".h", ".hpp", ".cpp")):
+                        continue
+                    full = os.path.join(dirpath, name)
+                    rel = os.path.relpath(full, base).replace(os.sep, "/")
+                    # A source counts as its header: a test of events_log.h runs
+                    # events_log.cpp, and with it what that source includes.
+                    if name.endswith(".cpp"):
+                        rel = rel[:-4] + ".h"
+                    with open(full, encoding="utf-8", errors="replace") as f:
+                        for inc in re.findall(r'#\s*include\s*"([^"]+)"', f.read()):
+                            if inc != rel:
+                                includers.setdefault(inc, set()).add(rel)
+        _INCLUDERS[root] = includers
+    includers = _INCLUDERS[root]
+    seen, todo = list(headers), list(headers)
+    while todo:
+        for h in sorted(includers.get(todo.pop(), ())):
+            if h not in seen:
+                seen.append(h)
+                todo.append(h)
+    return seen
+
+
 def labels_of(root, path, with_windows):
     """The labels whose tests look at a file, in two stages: its folder's, and those of
     every other test folder whose tests include the file's header."""
@@ -925,8 +960,12 @@ def labels_of(root, path, with_windows):
                     headers.append(other)
     except OSError:
         pass
+    own_headers = list(headers)
+    # A header reaches the tests through the headers that include it (events_log.h brings
+    # log_notices.h to every test of the events log).
+    headers = _headers_reaching(root, headers)
     include = re.compile(r'#\s*include\s*"(%s)"' % "|".join(re.escape(h) for h in headers))
-    for h in headers[1:]:
+    for h in own_headers[1:]:
         # The folder of the header it defines judges it first.
         folder = h.split("/")[0]
         if folder not in labels and os.path.isdir(os.path.join(root, "tests", "core", folder)):
@@ -1328,6 +1367,9 @@ def main():
     parser.add_argument("--windows", action="store_true",
                         help="test core files by the windows test programs of their labels "
                              "too (by default a run of core files alone builds the core alone)")
+    parser.add_argument("--ids", metavar="N,M,...",
+                        help="run only the picked mutants of these numbers (those a report "
+                             "names, say its survivors, with the same files and seed)")
     parser.add_argument("--list", action="store_true",
                         help="list the picked mutants and stop, building nothing")
     args = parser.parse_args()
@@ -1372,6 +1414,9 @@ def main():
             originals[f] = fh.read()
         by_file[f] = find_mutants(f, originals[f])
     chosen = pick(by_file, args.per_file, args.seed)
+    if args.ids:
+        wanted = {int(x) for x in args.ids.replace(" ", "").split(",") if x}
+        chosen = [m for m in chosen if m["id"] in wanted]
     for m in chosen:
         m["stages"] = file_stages[m["file"]]
         m["labels"] = sum(m["stages"], [])
