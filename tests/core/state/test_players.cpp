@@ -338,7 +338,10 @@ TEST_F(PlayersTest, MovingToAnEmptySeat) {
     std::vector<std::string> log;
     hooks().WriteEventsLog = [&](const std::string& line) { log.push_back(line); };
     g.RecordEvents = -1;
+    int arranged = 0;
+    hooks().ArrangeStatusBoxes = [&] { ++arranged; };
     EXPECT_EQ(MovePlayer(2, 7), -1);
+    EXPECT_EQ(arranged, 1) << "the boxes are arranged after the move";
     EXPECT_EQ(g.PlayerNames(2), "");
     EXPECT_EQ(g.Shooter, 7);
     EXPECT_EQ(g.OriginalShooter, 7);
