@@ -635,6 +635,33 @@ TEST_F(Session, NewSessionAsksForABeginningBankroll) {
     EXPECT_EQ(g.BeginningBankroll(3), Money::FromWhole(375));
 }
 
+// Closings of the open sessions log, counted by the test that watches them.
+int g_sessionsLogsClosed = 0;
+
+// A new session that does not keep the sessions logs deletes the log of every seated
+// player, the first and the last seat's too, closing the open log first; other files,
+// and every log when they are kept, stay.
+TEST_F(Session, NewSessionDeletesTheSeatedPlayersLogsAndKeepsTheRest) {
+    GameState& g = gs();
+    Seat(1, "Ann", 100);
+    Seat(8, "Hal", 100);
+    const std::vector<std::string> logs = {Path("ann.slg"), Path("hal.slg")};
+    const std::vector<std::string> others = {Path("bob.slg"), Path("notes.txt")};
+    for (const std::string& path : logs) std::ofstream(path) << "log";
+    for (const std::string& path : others) std::ofstream(path) << "other";
+    g_sessionsLogsClosed = 0;
+    sessionsLogCalls().CloseSessionsLog = [] { ++g_sessionsLogsClosed; };
+    StartNewSession(-1, 0, -1, 0);
+    for (const std::string& path : logs) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(g_sessionsLogsClosed, 0);
+    StartNewSession(-1, 0, 0, 0);
+    for (const std::string& path : logs) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    for (const std::string& path : others) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(g_sessionsLogsClosed, 1);
+    EXPECT_EQ(g.SessionsLogFileName(1), Path("ann.slg"));
+    EXPECT_EQ(g.SessionsLogFileName(8), Path("hal.slg"));
+}
+
 TEST_F(Session, NewSessionDeletesSessionsLogsOnlyInsideTheProgramFolder) {
     GameState& g = gs();
     Seat(1, "../Ann", 100);
