@@ -503,14 +503,10 @@ def find_mutants(path, text):
                 and k + 2 < n and tokens[k + 2].text == ";":
             add("return", [(nxt.start, nxt.end, "false" if nxt.text == "true" else "true")], t)
         elif t.kind == "id" and t.text in ("if", "while") and t.brace == "code":
-            j = k + 1
-            if j < n and tokens[j].text == "constexpr":
+            head = _condition(tokens, k)
+            if head is None or head[1] == head[0] + 1:
                 continue
-            if j >= n or tokens[j].text != "(":
-                continue
-            e = _match(tokens, j, "(", ")")
-            if e is None or e == j + 1:
-                continue
+            j, e = head
             inner = tokens[j + 1:e]
             if any(u.text == ";" for u in inner) or any(u.frozen for u in inner):
                 continue
@@ -702,6 +698,16 @@ def _calls_swapped(text, tokens):
     return out
 
 
+def _condition(tokens, k):
+    """The indices of the parentheses around the condition of the if or while at k (not an
+    if constexpr), or None."""
+    j = k + 1
+    if j >= len(tokens) or tokens[j].text != "(":
+        return None
+    e = _match(tokens, j, "(", ")")
+    return None if e is None else (j, e)
+
+
 def _simple_statement(tokens, k):
     """The index of the ';' ending the plain statement (no block, no control word) that
     begins at k, or None."""
@@ -742,14 +748,10 @@ def _branches_swapped(text, tokens):
     for k, t in enumerate(tokens):
         if t.kind != "id" or t.text != "if" or t.brace != "code" or t.frozen:
             continue
-        j = k + 1
-        if j < n and tokens[j].text == "constexpr":
+        head = _condition(tokens, k)
+        if head is None:
             continue
-        if j >= n or tokens[j].text != "(":
-            continue
-        e = _match(tokens, j, "(", ")")
-        if e is None:
-            continue
+        e = head[1]
         a_end = _branch_end(tokens, e + 1)
         if a_end is None or a_end + 2 >= n or tokens[a_end + 1].text != "else":
             continue
