@@ -436,6 +436,26 @@ TEST_F(Decisions, NewPointTakesDownPlaceBetsOnlyWithALineBet) {
     EXPECT_EQ(removed, (std::vector<std::pair<int, int>>{{2, 34}, {2, 40}}));
 }
 
+// A new point takes full odds behind a Pass Line bet and lays full odds behind a Don't
+// Pass bet for each seat that asks for it, the first and last seats included, and for no
+// seat without the line bet.
+TEST_F(Decisions, NewPointSetsFullOddsForTheSeatsThatAskForThem) {
+    GameState& g = gs();
+    std::vector<std::pair<int, int>> raised;
+    RulesCallRecorder() = [&raised](const RulesCall& call) {
+        if (call.kind == RulesCall::Kind::SetToMaximum) raised.emplace_back(call.who, call.bet);
+    };
+    g.AutoTakeFullOdds(1) = g.AutoTakeFullOdds(4) = -1;
+    g.AutoLayFullOdds(8) = g.AutoLayFullOdds(5) = -1;
+    g.BetAmount(4, 43) = Money();  // no Pass Line bet
+    g.BetAmount(5, 46) = Money();  // no Don't Pass bet
+    Decide(5, 4, 0, 0);
+    EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{1, 44}, {8, 47}}));
+    raised.clear();
+    Decide(5, 4, 9, 9);  // the point made: no new point
+    EXPECT_TRUE(raised.empty());
+}
+
 TEST_F(Decisions, SevenOutPassesTheDiceAndEndsTheHand) {
     GameState& g = gs();
     g.RollEventCounts(0, 0) = 5;
