@@ -32,6 +32,10 @@ TEST_F(GameTextTest, MessagesJoinTheSelectedPlayerAndTheLineBetNames) {
     EXPECT_NE(GameLangText(20).find("Line43"), std::string::npos);
     EXPECT_EQ(GameLangText(20).find("Odds44"), std::string::npos);
     for (int n : {22, 23}) EXPECT_NE(GameLangText(n).find("Come45"), std::string::npos) << n;
+    // The seed prompt gives the message box its title too.
+    g.MsgTitle = "before";
+    GameLangText(39);
+    EXPECT_EQ(g.MsgTitle, "Random Number Generator");
 }
 
 }  // namespace
