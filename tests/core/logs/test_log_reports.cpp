@@ -261,6 +261,13 @@ TEST_F(SessionsReportTest, RawDataBlockIsCentredAndClosed) {
     EXPECT_TRUE(box) << "the block's outline from x " << left;
     EXPECT_TRUE(line);
 
+    // The last statistic, 31, prints.
+    texts.stat = 31;
+    Device().ClearOps();
+    Reply(6);
+    PrintSessionsRawData(texts, {});
+    EXPECT_EQ(Device().DocumentsEnded(), 2);
+    EXPECT_NE(Device().FindText("Session #"), nullptr);
     for (int stat : {-1, 32}) {
         SCOPED_TRACE(stat);
         texts.stat = stat;
