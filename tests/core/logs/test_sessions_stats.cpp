@@ -146,6 +146,27 @@ TEST_F(SessionsStatsTest, ModeOfTheTallestBar) {
     EXPECT_EQ(r.highGames, "2");
 }
 
+// The tallest bar, and the mode it gives, for each of the four bar widths: sessions of
+// 0, 0.6, 3, 3.2, 10 and 100 fall in columns 0, 3, 16, 17, 52 and 524; of bars of equal
+// height the leftmost wins.
+TEST_F(SessionsStatsTest, ModeOfTheTallestBarForEveryBarWidth) {
+    WriteLog(input.path, {0, 6000, 30000, 32000, 100000, 1000000});
+    struct Case {
+        std::int32_t width;
+        const char* mode;
+        const char* highest;
+    } cases[] = {
+        {1, "0", "1"}, {5, "0 to 0.6", "2"}, {25, "0 to 3.2", "4"}, {105, "0 to 10", "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        sessionsView().SessionsBarWidth = c.width;
+        const auto r = Run();
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.current[3], c.mode);
+        EXPECT_EQ(r.highGames, c.highest);
+    }
+}
+
 TEST_F(SessionsStatsTest, OneSession) {
     WriteLog(input.path, Whole({-7}));
     const auto r = Run();
