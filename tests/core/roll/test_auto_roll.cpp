@@ -11,6 +11,7 @@
 #include "roll_fixture.h"
 #include "rules/settle_dialog.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 
 namespace kv::test {
 namespace {
@@ -575,6 +576,40 @@ TEST_F(Switches, ASecondPressWhileTheStopReportIsUpChangesNothing) {
     EXPECT_EQ(g.RollEventCounts(18, 0), 5);
     EXPECT_EQ(g.AutoRollActive, 0);
     EXPECT_EQ(g.RollInProgress, 0);
+}
+
+using RollEngineHooks = RollGame;
+
+// The roll engine fills the hooks that the layers below call: a broken bankroll limit, the
+// stick call of a come-out, and the message box's stop of continuous rolling and its stop
+// reason.
+TEST_F(RollEngineHooks, TheHooksReachTheRoll) {
+    GameState& g = gs();
+    Seat(3, "Cy", 100);
+    ASSERT_TRUE(messageBoxSeams().SetStopReason);
+    messageBoxSeams().SetStopReason("Stopped here.");
+    EXPECT_EQ(g.StopReason, "Stopped here.");
+    g.AutoRollActive = -1;
+    ASSERT_TRUE(messageBoxSeams().ToggleAutoRoll);
+    messageBoxSeams().ToggleAutoRoll();
+    EXPECT_EQ(g.AutoRollActive, 0);
+
+    g.StickPersonVoice = 1;
+    g.StickCallFiles(17) = Path("coming out.stk");
+    g.StickCallFiles(18) = Path("new hand.stk");
+    ASSERT_TRUE(hooks().PlayStickCallComingOut);
+    hooks().PlayStickCallComingOut();
+    std::vector<std::string> played;
+    for (const auto& e : recorders.sound.Events())
+        if (e.kind == RecordingSoundPort::Event::Kind::Sync) played.push_back(e.path);
+    EXPECT_EQ(played, (std::vector<std::string>{Path("new hand.stk"), Path("coming out.stk")}));
+
+    g.HyperDriveActive = -1;
+    ASSERT_TRUE(hooks().BankrollLimitReached);
+    hooks().BankrollLimitReached(3);
+    EXPECT_EQ(g.StopReason.rfind("Stopped by breaking the max bankroll limit of $", 0), 0u)
+        << g.StopReason;
+    EXPECT_EQ(g.StoppedByPlayer, 3);
 }
 
 }  // namespace
