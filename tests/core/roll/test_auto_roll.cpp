@@ -578,6 +578,29 @@ TEST_F(Switches, ASecondPressWhileTheStopReportIsUpChangesNothing) {
     EXPECT_EQ(g.RollInProgress, 0);
 }
 
+// Moving the throttle below 12 while continuous rolling is on turns the table's timers off,
+// copies its layout and shows the Hyper-Drive notice; back at 12 the table is shown and
+// its timers run again.
+TEST_F(Switches, TheThrottleSwitchesTheTableBetweenHyperDriveAndShown) {
+    GameState& g = gs();
+    std::vector<std::string> steps;
+    rollServices().EnableTableTimers = [&steps](bool on) {
+        steps.push_back(on ? "timers on" : "timers off");
+    };
+    rollServices().CopyLayoutToTable = [&steps] { steps.push_back("layout"); };
+    hooks().ShowTable = [&steps] { steps.push_back("shown"); };
+    hooks().PrintTableMessage = [&steps](const std::string& t) { steps.push_back(t); };
+    g.AutoRollActive = -1;
+    ChangeRollThrottle(5, ThrottleSource::RollPad);
+    EXPECT_EQ(g.HyperDriveActive, -1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"timers off", "layout", "Hyper-Drive Active"}));
+    steps.clear();
+    ChangeRollThrottle(12, ThrottleSource::RollPad);
+    EXPECT_EQ(g.HyperDriveActive, 0);
+    EXPECT_EQ(steps, (std::vector<std::string>{"shown", "timers on"}));
+    g.AutoRollActive = 0;
+}
+
 using RollEngineHooks = RollGame;
 
 // The roll engine fills the hooks that the layers below call: a broken bankroll limit, the
