@@ -635,6 +635,24 @@ TEST_F(Session, NewSessionAsksForABeginningBankroll) {
     EXPECT_EQ(g.BeginningBankroll(3), Money::FromWhole(375));
 }
 
+// A new session puts every seat's bets 1 to 93 back to their come-out working state.
+TEST_F(Session, NewSessionPutsEveryBetBackToItsComeOutWorkingState) {
+    GameState& g = gs();
+    for (int seat : {1, 8})
+        for (int bet : {1, 44, 93}) {
+            g.WorksOnComeOut(seat, bet) = bet == 44 ? 0 : 1;
+            g.BetWorkingState(seat, bet) = g.BetWorkingAfterRoll(seat, bet) = bet == 44 ? 1 : 0;
+        }
+    StartNewSession(-1, 0, -1, 0);
+    for (int seat : {1, 8})
+        for (int bet : {1, 44, 93}) {
+            SCOPED_TRACE(::testing::Message() << seat << " " << bet);
+            const int expected = bet == 44 ? 0 : 1;
+            EXPECT_EQ(static_cast<int>(g.BetWorkingState(seat, bet)), expected);
+            EXPECT_EQ(static_cast<int>(g.BetWorkingAfterRoll(seat, bet)), expected);
+        }
+}
+
 // Closings of the open sessions log, counted by the test that watches them.
 int g_sessionsLogsClosed = 0;
 
