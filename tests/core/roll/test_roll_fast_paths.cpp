@@ -134,6 +134,8 @@ public:
     FastPathOutcome Play(bool fastPaths, bool avx2) {
         SetRollFastPaths(fastPaths);
         SetRollAvx2(avx2);
+        EXPECT_EQ(RollFastPathsOn(), fastPaths);  // the plays differ in what they run
+        EXPECT_EQ(RollAvx2On(), fastPaths && avx2 && processorHasAvx2);
         recorders.clock.Advance(-recorders.clock.Milliseconds());
         shown.clear();
         ResetGameState();
