@@ -295,6 +295,10 @@ TEST_F(AutoPlayLayoutTest, ThePlayerLabelInEveryLanguage) {
               Case{2, 3, std::string("2 ") + t[3]}, Case{7, 8, std::string("7 ") + t[3]}})
             EXPECT_EQ(SelectedPlayersText(c.chosen, c.seated), c.text)
                 << c.chosen << "/" << c.seated;
+        // The label is laid out for the widest of the texts it can show.
+        const std::array<std::string, 5> widest = {t[0], t[1], std::string("1 ") + t[2],
+                                                   std::string("8 ") + t[3], t[4]};
+        EXPECT_EQ(AutoPlayCaptionsFor(static_cast<LanguageId>(language))->playerLabels, widest);
     }
 }
 
