@@ -69,6 +69,22 @@ TEST_F(AutoPlayLayoutTest, TheDesignedMarginsStayAndEverythingElseFollowsTheFont
     }
 }
 
+// The four bias lists are drop-down boxes of the font's height, stacked 5 pixels apart
+// across the adjusting panel's width less its margins.
+TEST_F(AutoPlayLayoutTest, TheBiasListsStackFivePixelsApart) {
+    for (const int lh : {14, 20}) {
+        SCOPED_TRACE(lh);
+        const AutoPlayMetrics m = Metrics(lh, lh / 2);
+        const AutoPlayLayout l = LayOutAutoPlay(*AutoPlayCaptionsFor(kEnglish), m);
+        for (std::size_t i = 0; i < l.biases.size(); ++i) {
+            EXPECT_EQ(l.biases[i].height, lh + 6) << i;
+            EXPECT_EQ(l.biases[i].width, l.biases[0].width) << i;
+            EXPECT_GT(l.biases[i].width, l.biases[i].height) << i;
+            if (i > 0) EXPECT_EQ(l.biases[i].top - l.biases[i - 1].bottom(), 5) << i;
+        }
+    }
+}
+
 TEST_F(AutoPlayLayoutTest, AReloadEndsTheWorkingList5PixelsAboveItsButtons) {
     AutoPlayMetrics m = Metrics(16, 8);
     m.firstLoad = false;
