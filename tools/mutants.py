@@ -2,20 +2,35 @@
 """Mutation runner: plants one small fault at a time in the sources and checks that the
 tests catch it.
 
-Each mutant is a single-token slip of the kind a tired developer makes:
+Each mutant is one slip of the kind a tired developer makes:
 
   cmp      a comparison flipped: < and <=, > and >=, == and != (both directions)
   int      an integer literal moved by one: n to n+1 and n-1 (loop bounds included)
+  float    a floating literal moved by one and halved (0.0 made 1.0)
+  const    a literal that gives a name its value at namespace or class scope (a named
+           constant, an enumerator, a member's default) moved as int and float do
+  arith    an arithmetic operator for its opposite: + and -, * and /, % to /, += and -=,
+           *= and /= (binary operators written with spaces around them)
   logic    && and || swapped
   negate   a condition negated: if (x) to if (!(x)), the same for while
-  return   a "return true;" made "return false;"
+  return   "return true;" made "return false;" and the other way round
   swap     one of two same-kind names replaced by the other where both appear in the
            same function (seat/player, i/j, die1/die2, row/col, x/y, ...)
+  args     two neighbouring arguments of a call swapped: f(a, b) to f(b, a)
+  branch   the two branches of an if/else swapped (not an else if)
+  case     two neighbouring case labels of a switch that lead to different statements
+           swapped, so each label runs the other's statements
   delete   a statement that assigns or calls deleted
+  run      the same, for a statement in a run of three or more like ones in a row (the
+           same first name, all assignments or all calls): one step of a list dropped
+  table    one entry of a braced table of three or more (a value, a string, a whole row)
+           written as its neighbour
 
-Comments, string and character literals, preprocessor lines and static_assert are left
-alone. The sites are sorted and then picked with random.Random seeded by --seed and the
-file's path, so a run with the same seed on the same sources plants the same mutants.
+Comments, preprocessor lines and static_assert are left alone, and string and character
+literals are changed only as whole table entries. The sites are sorted and then sampled
+with random.Random seeded by --seed and the file's path: a plain sample, so each kind
+comes in its share of the file's sites and the score weighs them as they stand. A run with
+the same seed on the same sources plants the same mutants.
 
 The runner never writes into the work tree or any existing build folder. It copies the
 files git knows of (tracked, and untracked ones that are not ignored; working-tree
@@ -30,7 +45,14 @@ First the labels' tests run on the unmutated copy: if they fail there, the runne
 and stops. Then, per mutant: the file is changed in the copy, the test programs are
 rebuilt, "ctest -L <label>" runs with --stop-on-failure and a time limit, and the file is
 put back. A mutant is killed (a test failed), survived (every test passed), not compiled
-(the build failed; not counted in the score) or timed out.
+(the build failed; not counted in the score) or timed out. The report names the test
+that killed each mutant (the CTest test and its first failing case).
+
+Every worker's build runs the tests on the unmutated copy before any mutant: all must
+pass. A kill is checked by running the failing test once more on the mutant: one that
+passes then is a flaky kill (reported, and not counted as killed). A test program that
+cannot list its tests when CTest starts (a LIST_FAILED test) counts as killed only when
+its listing fails again with the mutant; otherwise the tests run again in full.
 
 Labels: a file under src/core/<folder>, src/windows/<folder> belongs to the label
 <folder>, and src/core/rules also to odds (the house-advantage figures are tested there);
@@ -95,6 +117,8 @@ OPERATORS = sorted([
 ], key=len, reverse=True)
 ASSIGNMENTS = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>="}
 CMP_FLIPS = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "=="}
+ARITH_FLIPS = {"+": "-", "-": "+", "*": "/", "/": "*", "%": "/",
+               "+=": "-=", "-=": "+=", "*=": "/=", "/=": "*="}
 STRING_PREFIXES = {"L", "u", "U", "u8"}
 RAW_PREFIXES = {"R", "LR", "uR", "UR", "u8R"}
 
@@ -454,26 +478,35 @@ def find_mutants(path, text):
                 and not (prev and prev.text == "operator"):
             if t.text == "||" or (text[t.start - 1].isspace() and text[t.end:t.end + 1].isspace()):
                 add("logic", [(t.start, t.end, "||" if t.text == "&&" else "&&")], t)
-        elif t.kind == "num" and in_code:
+        elif t.kind == "num":
+            if prev and prev.text in ("operator", "#"):
+                continue
+            if in_code:
+                kind_int, kind_float = "int", "float"
+            elif t.depth == 0 and _initialises_constant(tokens, k):
+                kind_int = kind_float = "const"
+            else:
+                continue
             lit = _int_literal(t.text)
-            if lit is None or (prev and prev.text in ("operator", "#")):
+            if lit is not None:
+                value, base, prefix, suffix = lit
+                add(kind_int, [(t.start, t.end, _format_int(value + 1, base, prefix, suffix))], t)
+                if value > 0:
+                    add(kind_int, [(t.start, t.end, _format_int(value - 1, base, prefix, suffix))], t)
                 continue
-            value, base, prefix, suffix = lit
-            add("int", [(t.start, t.end, _format_int(value + 1, base, prefix, suffix))], t)
-            if value > 0:
-                add("int", [(t.start, t.end, _format_int(value - 1, base, prefix, suffix))], t)
-        elif t.kind == "id" and t.text == "return" and nxt and nxt.text == "true" \
+            for other in _float_variants(t.text):
+                add(kind_float, [(t.start, t.end, other)], t)
+        elif t.kind == "op" and t.text in ARITH_FLIPS and in_code and not t.template \
+                and _binary(text, tokens, k):
+            add("arith", [(t.start, t.end, ARITH_FLIPS[t.text])], t)
+        elif t.kind == "id" and t.text == "return" and nxt and nxt.text in ("true", "false") \
                 and k + 2 < n and tokens[k + 2].text == ";":
-            add("return", [(nxt.start, nxt.end, "false")], t)
+            add("return", [(nxt.start, nxt.end, "false" if nxt.text == "true" else "true")], t)
         elif t.kind == "id" and t.text in ("if", "while") and t.brace == "code":
-            j = k + 1
-            if j < n and tokens[j].text == "constexpr":
+            head = _condition(tokens, k)
+            if head is None or head[1] == head[0] + 1:
                 continue
-            if j >= n or tokens[j].text != "(":
-                continue
-            e = _match(tokens, j, "(", ")")
-            if e is None or e == j + 1:
-                continue
+            j, e = head
             inner = tokens[j + 1:e]
             if any(u.text == ";" for u in inner) or any(u.frozen for u in inner):
                 continue
@@ -497,7 +530,9 @@ def find_mutants(path, text):
             for x, y in ((a, b), (b, a)):
                 if t.text == x and y in names:
                     add("swap", [(t.start, t.end, y)], t)
-    for k in _statement_starts(tokens):
+    starts = _statement_starts(tokens)
+    in_runs = _statements_in_runs(tokens, starts)
+    for k in starts:
         t = tokens[k]
         if not (t.kind == "id" and t.text not in STATEMENT_KEYWORDS and t.text not in KEYWORDS
                 or t.text in ("++", "--")) or t.frozen:
@@ -540,7 +575,10 @@ def find_mutants(path, text):
         assigns = any(x in ASSIGNMENTS or x in ("++", "--") for x in top)
         calls = body[-1].text == ")"
         if assigns or calls:
-            add("delete", [(t.start, tokens[j - 1].end, "")], t)
+            add("run" if k in in_runs else "delete", [(t.start, tokens[j - 1].end, "")], t)
+    for op, edits, token in _calls_swapped(text, tokens) + _branches_swapped(text, tokens) \
+            + _cases_swapped(text, tokens) + _table_entries(text, tokens):
+        add(op, edits, token)
     found.sort(key=lambda m: (m["pos"], m["op"], repr(m["edits"])))
     unique, seen = [], set()
     for m in found:
@@ -549,6 +587,294 @@ def find_mutants(path, text):
             seen.add(key)
             unique.append(m)
     return unique
+
+
+def _initialises_constant(tokens, k):
+    """Whether the literal at k stands in the initialiser of a name declared at namespace or
+    class scope (constexpr int kRows = 12;, static constexpr double kRate = 0.5;, an
+    enumerator's value), outside any brace of code."""
+    if tokens[k].brace not in (None, "ns", "type"):
+        return False
+    j = k - 1
+    while j >= 0 and tokens[j].text not in (";", "{", "}"):
+        if tokens[j].text == "=" and tokens[j].kind == "op":
+            return True
+        if tokens[j].text == "," and tokens[j].brace == "type" and tokens[j].depth == 0:
+            return False  # the previous enumerator's
+        j -= 1
+    return False
+
+
+FLOAT_RE = re.compile(r"((?:[0-9][0-9']*)?\.?[0-9']*(?:[eE][+-]?[0-9]+)?)([fFlL]?)")
+
+
+def _float_variants(text):
+    """A floating literal moved by one and halved (0.0 becomes 1.0), as literals."""
+    if text.startswith(("0x", "0X")) or not any(c in text for c in ".eE"):
+        return []
+    m = FLOAT_RE.fullmatch(text)
+    if not m:
+        return []
+    try:
+        value = float(m.group(1).replace("'", ""))
+    except ValueError:
+        return []
+    out = []
+    for v in ((value + 1.0, value / 2.0) if value != 0 else (1.0,)):
+        lit = repr(v)
+        if not any(c in lit for c in ".e") or "inf" in lit or "nan" in lit:
+            continue
+        if lit != text:
+            out.append(lit + m.group(2))
+    return out
+
+
+def _binary(text, tokens, k):
+    """Whether the operator at k is a binary one written as such: spaces on both sides, an
+    operand before it (a name, a literal, a closing bracket) and none of them a string."""
+    t = tokens[k]
+    if k == 0 or k + 1 >= len(tokens):
+        return False
+    prev, nxt = tokens[k - 1], tokens[k + 1]
+    if prev.text == "operator" or nxt.kind == "str" or prev.kind == "str":
+        return False
+    if not (text[t.start - 1:t.start].isspace() and text[t.end:t.end + 1].isspace()):
+        return False
+    if prev.kind == "num" or prev.text in (")", "]"):
+        return True
+    return prev.kind == "id" and (prev.text not in KEYWORDS or prev.text == "this")
+
+
+CALL_EXCLUDED = KEYWORDS | {"static_assert", "decltype", "alignof", "sizeof", "noexcept"}
+
+
+def _split_top(tokens, a, b):
+    """The comma-separated parts of tokens[a:b] at their outer level, as (first, last)
+    index pairs (empty parts left out)."""
+    parts, level, first = [], 0, a
+    for j in range(a, b):
+        u = tokens[j]
+        if u.kind != "op":
+            continue
+        if u.text in ("(", "[", "{") or (u.text == "<" and u.template):
+            level += 1
+        elif u.text in (")", "]", "}") or (u.text == ">" and u.template):
+            level -= 1
+        elif u.text == ">>" and u.template:
+            level -= 2
+        elif u.text == "," and level == 0:
+            if j > first:
+                parts.append((first, j - 1))
+            first = j + 1
+    if b > first:
+        parts.append((first, b - 1))
+    return parts
+
+
+def _span_text(text, tokens, part):
+    return text[tokens[part[0]].start:tokens[part[1]].end]
+
+
+def _calls_swapped(text, tokens):
+    """Two neighbouring arguments of a call in a function body written the other way round
+    (Pay(seat, amount) as Pay(amount, seat))."""
+    out = []
+    for k in range(1, len(tokens) - 1):
+        t = tokens[k]
+        if t.kind != "id" or t.func is None or t.frozen or t.text in CALL_EXCLUDED:
+            continue
+        if tokens[k + 1].text != "(" or tokens[k - 1].text in ("operator", "~"):
+            continue
+        e = _match(tokens, k + 1, "(", ")")
+        if e is None:
+            continue
+        parts = _split_top(tokens, k + 2, e)
+        for p, q in zip(parts, parts[1:]):
+            a, b = _span_text(text, tokens, p), _span_text(text, tokens, q)
+            if a == b or "{" in a or "{" in b:
+                continue
+            out.append(("args", [(tokens[p[0]].start, tokens[p[1]].end, b),
+                                 (tokens[q[0]].start, tokens[q[1]].end, a)], tokens[p[0]]))
+    return out
+
+
+def _condition(tokens, k):
+    """The indices of the parentheses around the condition of the if or while at k (not an
+    if constexpr), or None."""
+    j = k + 1
+    if j >= len(tokens) or tokens[j].text != "(":
+        return None
+    e = _match(tokens, j, "(", ")")
+    return None if e is None else (j, e)
+
+
+def _simple_statement(tokens, k):
+    """The index of the ';' ending the plain statement (no block, no control word) that
+    begins at k, or None."""
+    if tokens[k].text in ("if", "for", "while", "do", "switch", "try", "{", "else", "case",
+                          "default"):
+        return None
+    level = 0
+    for j in range(k, len(tokens)):
+        u = tokens[j]
+        if u.kind != "op":
+            continue
+        if u.text == "{":
+            return None
+        if u.text in ("(", "["):
+            level += 1
+        elif u.text in (")", "]"):
+            level -= 1
+            if level < 0:
+                return None
+        elif u.text == ";" and level == 0:
+            return j
+    return None
+
+
+def _branch_end(tokens, k):
+    """The last index of the branch (a block or a plain statement) that begins at k."""
+    if k >= len(tokens):
+        return None
+    if tokens[k].text == "{":
+        return _match(tokens, k, "{", "}")
+    return _simple_statement(tokens, k)
+
+
+def _branches_swapped(text, tokens):
+    """The two branches of an if with an else (not an else if) swapped."""
+    out = []
+    n = len(tokens)
+    for k, t in enumerate(tokens):
+        if t.kind != "id" or t.text != "if" or t.brace != "code" or t.frozen:
+            continue
+        head = _condition(tokens, k)
+        if head is None:
+            continue
+        e = head[1]
+        a_end = _branch_end(tokens, e + 1)
+        if a_end is None or a_end + 2 >= n or tokens[a_end + 1].text != "else":
+            continue
+        if tokens[a_end + 2].text == "if":
+            continue
+        b_end = _branch_end(tokens, a_end + 2)
+        if b_end is None:
+            continue
+        a = (tokens[e + 1].start, tokens[a_end].end)
+        b = (tokens[a_end + 2].start, tokens[b_end].end)
+        ta, tb = text[a[0]:a[1]], text[b[0]:b[1]]
+        if ta == tb:
+            continue
+        out.append(("branch", [(a[0], a[1], tb), (b[0], b[1], ta)], t))
+    return out
+
+
+def _cases_swapped(text, tokens):
+    """Two neighbouring case labels of a switch that lead to different statements swapped
+    (case 4: A; case 5: B; as case 5: A; case 4: B;)."""
+    out = []
+    n = len(tokens)
+    for k, t in enumerate(tokens):
+        if t.kind != "id" or t.text != "switch" or t.frozen or k + 1 >= n \
+                or tokens[k + 1].text != "(":
+            continue
+        e = _match(tokens, k + 1, "(", ")")
+        if e is None or e + 1 >= n or tokens[e + 1].text != "{":
+            continue
+        close = _match(tokens, e + 1, "{", "}")
+        if close is None:
+            continue
+        labels = []  # (first index, index of its ':')
+        level, j = 0, e + 2
+        while j < close:
+            u = tokens[j]
+            if u.kind == "op" and u.text in ("{", "(", "["):
+                level += 1
+            elif u.kind == "op" and u.text in ("}", ")", "]"):
+                level -= 1
+            elif level == 0 and u.kind == "id" and u.text in ("case", "default"):
+                c = j + 1
+                while c < close and not (tokens[c].text == ":" and tokens[c].kind == "op"):
+                    c += 1
+                labels.append((j, c))
+                j = c
+            elif level == 0 and u.kind == "id" and u.text == "switch":
+                # A switch inside a case without braces: its labels are its own.
+                inner = _match(tokens, j + 1, "(", ")")
+                if inner is not None and inner + 1 < close and tokens[inner + 1].text == "{":
+                    j = _match(tokens, inner + 1, "{", "}") or j
+            j += 1
+        for (a0, a1), (b0, b1) in zip(labels, labels[1:]):
+            if b0 == a1 + 1:
+                continue  # one group of labels: the same statements either way
+            ta = text[tokens[a0].start:tokens[a1 - 1].end]
+            tb = text[tokens[b0].start:tokens[b1 - 1].end]
+            if ta == tb:
+                continue
+            out.append(("case", [(tokens[a0].start, tokens[a1 - 1].end, tb),
+                                 (tokens[b0].start, tokens[b1 - 1].end, ta)], tokens[a0]))
+    return out
+
+
+def _table_entries(text, tokens):
+    """One entry of a braced table of three or more written as its neighbour (the next, or
+    the one before for the last): a value, a string or a whole row."""
+    out = []
+    for k, t in enumerate(tokens):
+        if t.kind != "op" or t.text != "{" or k + 1 >= len(tokens) or t.frozen:
+            continue
+        if tokens[k + 1].brace != "init" or tokens[k + 1].text == "}":
+            continue
+        if tokens[k - 1].text in (")", "]") and t.brace != "init":
+            continue  # a lambda's or a function's body
+        e = _match(tokens, k, "{", "}")
+        if e is None:
+            continue
+        parts = _split_top(tokens, k + 1, e)
+        if len(parts) < 3:
+            continue
+        texts = [_span_text(text, tokens, p) for p in parts]
+        if any(tokens[i].text in (";", "return") for p in parts for i in range(p[0], p[1] + 1)):
+            continue
+        for i, p in enumerate(parts):
+            other = texts[i + 1] if i + 1 < len(parts) else texts[i - 1]
+            if other == texts[i] or texts[i].startswith("."):
+                continue
+            out.append(("table", [(tokens[p[0]].start, tokens[p[1]].end, other)], tokens[p[0]]))
+    return out
+
+
+def _statements_in_runs(tokens, starts):
+    """The starts of statements that stand in a run of three or more like statements in a
+    row: the same first name and the same kind (an assignment, or a call)."""
+    def shape(k):
+        end = _simple_statement(tokens, k)
+        if end is None or tokens[k].kind != "id" or tokens[k].text in KEYWORDS:
+            return None, end
+        level, assigns = 0, False
+        for u in tokens[k:end]:
+            if u.text in ("(", "[", "{"):
+                level += 1
+            elif u.text in (")", "]", "}"):
+                level -= 1
+            elif level == 0 and (u.text in ASSIGNMENTS or u.text in ("++", "--")):
+                assigns = True
+        return (tokens[k].text, assigns), end
+
+    result = set()
+    run, last_end, last_shape = [], None, None
+    for k in starts:
+        s, end = shape(k)
+        if s is not None and s == last_shape and last_end == k - 1:
+            run.append(k)
+        else:
+            if len(run) >= 3:
+                result.update(run)
+            run = [k] if s is not None else []
+        last_shape, last_end = s, end
+    if len(run) >= 3:
+        result.update(run)
+    return result
 
 
 def apply_edits(text, edits):
@@ -580,6 +906,41 @@ def repo_root():
     return out.stdout.strip()
 
 
+_INCLUDERS = {}
+
+
+def _headers_reaching(root, headers):
+    """The headers given and every header of src/ that includes one of them, directly or
+    through others, as include paths (state/game_state.h)."""
+    if root not in _INCLUDERS:
+        includers = {}
+        for kind in ("core", "windows", "platform"):
+            base = os.path.join(root, "src", kind)
+            for dirpath, _, names in os.walk(base):
+                for name in names:
+                    if not name.endswith((".h", ".hpp", ".cpp")):
+                        continue
+                    full = os.path.join(dirpath, name)
+                    rel = os.path.relpath(full, base).replace(os.sep, "/")
+                    # A source counts as its header: a test of events_log.h runs
+                    # events_log.cpp, and with it what that source includes.
+                    if name.endswith(".cpp"):
+                        rel = rel[:-4] + ".h"
+                    with open(full, encoding="utf-8", errors="replace") as f:
+                        for inc in re.findall(r'#\s*include\s*"([^"]+)"', f.read()):
+                            if inc != rel:
+                                includers.setdefault(inc, set()).add(rel)
+        _INCLUDERS[root] = includers
+    includers = _INCLUDERS[root]
+    seen, todo = list(headers), list(headers)
+    while todo:
+        for h in sorted(includers.get(todo.pop(), ())):
+            if h not in seen:
+                seen.append(h)
+                todo.append(h)
+    return seen
+
+
 def labels_of(root, path, with_windows):
     """The labels whose tests look at a file, in two stages: its folder's, and those of
     every other test folder whose tests include the file's header."""
@@ -590,9 +951,42 @@ def labels_of(root, path, with_windows):
     elif len(parts) >= 2 and parts[:2] == ["src", "platform"]:
         labels = ["platform"]
     header = os.path.splitext("/".join(parts[2:]))[0] + ".h"
-    include = re.compile(r'#\s*include\s*"%s"' % re.escape(header))
+    # A source may define what a header of another folder declares (game/startup.cpp,
+    # state/startup.h): a header of its own name that it includes counts too.
+    headers = [header]
+    stem = os.path.splitext(parts[-1])[0]
+    try:
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for other in re.findall(r'#\s*include\s*"([^"]+)"', f.read()):
+                if os.path.splitext(os.path.basename(other))[0] == stem and other not in headers:
+                    headers.append(other)
+    except OSError:
+        pass
+    own_headers = list(headers)
+    # A header reaches the tests through the headers that include it (events_log.h brings
+    # log_notices.h to every test of the events log).
+    headers = _headers_reaching(root, headers)
+    include = re.compile(r'#\s*include\s*"(%s)"' % "|".join(re.escape(h) for h in headers))
+    for h in own_headers[1:]:
+        # The folder of the header it defines judges it first.
+        folder = h.split("/")[0]
+        if folder not in labels and os.path.isdir(os.path.join(root, "tests", "core", folder)):
+            labels.append(folder)
     own, labels = labels, list(labels)
     kinds = ("core", "windows") if with_windows else ("core",)
+    # The tests' shared fixtures (tests/support) pass their includes on: a test that
+    # includes state_fixture.h runs SetDefaults of state/defaults.h.
+    support = os.path.join(root, "tests", "support")
+    helpers = []
+    if os.path.isdir(support):
+        for name in sorted(os.listdir(support)):
+            if name.endswith(".h"):
+                with open(os.path.join(support, name), encoding="utf-8", errors="replace") as f:
+                    if include.search(f.read()):
+                        helpers.append(name)
+    if helpers:
+        include = re.compile(r'#\s*include\s*"(%s)"' % "|".join(
+            [re.escape(h) for h in headers] + [re.escape(h) for h in helpers]))
     for kind in kinds:
         base = os.path.join(root, "tests", kind)
         if not os.path.isdir(base):
@@ -750,21 +1144,52 @@ class Runner:
         return ["ctest", "--test-dir", build, "-L", regex, "--timeout", str(int(timeout)),
                 "--stop-on-failure", "--output-on-failure"]
 
-    def test(self, w, labels, timeout):
-        """'passed', 'failed' or 'timeout' for the labels' tests in worker w's build."""
+    def test(self, w, labels, timeout, only=None, log_name="test.log"):
+        """('passed', 'failed' or 'timeout', the failing test) for the labels' tests in
+        worker w's build, or for the one CTest test `only`."""
         _, build, base = self.worker_dirs(w)
-        log = os.path.join(base, "test.log")
+        log = os.path.join(base, log_name)
         open(log, "wb").close()
-        rc, killed = self.run(self.ctest_cmd(build, labels, timeout), log, timeout=timeout)
-        if killed:
-            return "timeout"
+        cmd = self.ctest_cmd(build, labels, timeout)
+        if only:
+            cmd = cmd[:3] + ["-R", "^%s$" % re.escape(only)] + cmd[5:]
+        rc, killed = self.run(cmd, log, timeout=timeout)
         with open(log, "rb") as f:
             out = f.read().decode(errors="replace")
-        if rc == 0:
-            return "passed"
+        failing = failing_test(out)
+        if killed:
+            return "timeout", failing
+        if rc == 0 and "No tests were found" not in out:
+            return "passed", ""
         if "***Timeout" in out:
-            return "timeout"
-        return "failed"
+            return "timeout", failing
+        return "failed", failing
+
+    def judge(self, w, labels, timeout):
+        """The outcome of the labels' tests on a mutant, a failure checked by running the
+        failing test once more: 'passed', 'killed', 'flaky' or 'timeout', and the test."""
+        outcome, failing = self.test(w, labels, timeout)
+        if outcome != "failed":
+            return outcome, failing
+        suite = failing.split(" ")[0]
+        if suite.endswith((".LIST_FAILED", ".NOT_BUILT")):
+            # The program did not list its tests when CTest started. Listed again now (the
+            # failing test is the listing): a second failure is the mutant's doing, since
+            # the unmutated program lists them; otherwise the run is made again in full.
+            again, _ = self.test(w, labels, timeout, only=suite, log_name="rerun.log")
+            if again != "passed":
+                return "killed", "%s (the program cannot list its tests)" % suite
+            outcome, failing = self.test(w, labels, timeout, log_name="rerun.log")
+            if outcome == "failed" and failing.split(" ")[0].endswith(
+                    (".LIST_FAILED", ".NOT_BUILT")):
+                return "flaky", failing + " (the listing failed, then passed)"
+            if outcome != "failed":
+                return outcome, failing
+            suite = failing.split(" ")[0]
+        again, _ = self.test(w, labels, timeout, only=suite, log_name="rerun.log")
+        if again == "passed":
+            return "flaky", failing + " (passed when run again)"
+        return "killed", failing
 
     def mutate(self, w, mutant, originals, timeout):
         src, build, base = self.worker_dirs(w)
@@ -779,12 +1204,26 @@ class Runner:
                 return "not compiled"
             # The folder's own tests first: they catch most mutants, and soonest.
             for labels in mutant["stages"]:
-                outcome = self.test(w, labels, timeout)
+                outcome, failing = self.judge(w, labels, timeout)
                 if outcome != "passed":
-                    return {"failed": "killed", "timeout": "timed out"}[outcome]
+                    mutant["killer"] = failing
+                    return {"killed": "killed", "flaky": "flaky", "timeout": "timed out"}[outcome]
             return "survived"
         finally:
             write_newer(path, original)
+
+
+CTEST_FAILED = re.compile(r"Test\s+#\d+: (\S+) [^\n]*?\*\*\*")
+GTEST_FAILED = re.compile(r"^\[  FAILED  \] (\S+)", re.M)
+
+
+def failing_test(out):
+    """The first failing CTest test of a ctest output, with its first failing case."""
+    m = CTEST_FAILED.search(out)
+    if not m:
+        return ""
+    case = GTEST_FAILED.search(out, m.start()) or GTEST_FAILED.search(out)
+    return m.group(1) + (" (%s)" % case.group(1) if case else "")
 
 
 def _end(p):
@@ -808,39 +1247,32 @@ def pick(mutants_by_file, per_file, seed):
     # Headers last: a mutant in one rebuilds every file that includes it.
     for path in sorted(mutants_by_file, key=lambda f: (f.endswith((".h", ".hpp")), f)):
         candidates = mutants_by_file[path]
-        # Each operator in turn, so that the many literals do not crowd out the rest.
+        # A plain sample of the sites: each kind comes in its share of the file's sites, so
+        # the score is that of the file's mutants as a whole.
         rng = random.Random("%s:%s" % (seed, path))
-        pools = {}
-        for i, m in enumerate(candidates):
-            pools.setdefault(m["op"], []).append(i)
-        for op in sorted(pools):
-            rng.shuffle(pools[op])
-        picked = []
-        while len(picked) < per_file and any(pools.values()):
-            for op in sorted(pools):
-                if pools[op] and len(picked) < per_file:
-                    picked.append(pools[op].pop())
+        picked = rng.sample(range(len(candidates)), min(per_file, len(candidates)))
         chosen += [candidates[i] for i in sorted(picked)]
     for number, m in enumerate(chosen, 1):
         m["id"] = number
     return chosen
 
 
-RESULTS = ("killed", "survived", "not compiled", "timed out")
+RESULTS = ("killed", "survived", "not compiled", "timed out", "flaky")
 
 
-def summary_rows(groups):
-    rows = ["| %s | tried | killed | survived | not compiled | timed out | killed of compiled |",
-            "|---|---:|---:|---:|---:|---:|---:|"]
+def summary_rows(groups, quote=True):
+    rows = ["| %s | tried | killed | survived | not compiled | timed out | flaky kill "
+            "| killed of compiled |",
+            "|---|---:|---:|---:|---:|---:|---:|---:|"]
     for name in sorted(groups):
         ms = groups[name]
         counts = {r: sum(1 for m in ms if m.get("result") == r) for r in RESULTS}
         compiled = len(ms) - counts["not compiled"]
         caught = counts["killed"] + counts["timed out"]
         score = "%d %%" % round(100.0 * caught / compiled) if compiled else "-"
-        rows.append("| `%s` | %d | %d | %d | %d | %d | %s |" % (
-            name, len(ms), counts["killed"], counts["survived"], counts["not compiled"],
-            counts["timed out"], score))
+        rows.append("| %s | %d | %d | %d | %d | %d | %d | %s |" % (
+            "`%s`" % name if quote else name, len(ms), counts["killed"], counts["survived"],
+            counts["not compiled"], counts["timed out"], counts["flaky"], score))
     return rows
 
 
@@ -858,14 +1290,26 @@ def write_report(path, args, chosen, originals, labels, elapsed, note=None):
         lines.append("%d mutants in %.1f minutes with %d workers: %.2f mutants a minute." % (
             len(ran), elapsed / 60, args.jobs, len(ran) / (elapsed / 60)))
     if ran:
-        folders, files = {}, {}
+        folders, files, ops = {}, {}, {}
         for m in ran:
             folders.setdefault(os.path.dirname(m["file"]), []).append(m)
             files.setdefault(m["file"], []).append(m)
+            ops.setdefault(m["op"], []).append(m)
         lines += ["", "## Per folder", ""] + [r.replace("%s", "folder", 1) if i == 0 else r
                                                 for i, r in enumerate(summary_rows(folders))]
+        lines += ["", "## Per kind", ""] + [r.replace("%s", "kind", 1) if i == 0 else r
+                                              for i, r in enumerate(summary_rows(ops, False))]
         lines += ["", "## Per file", ""] + [r.replace("%s", "file", 1) if i == 0 else r
                                               for i, r in enumerate(summary_rows(files))]
+        flaky = [m for m in ran if m["result"] == "flaky"]
+        if flaky:
+            lines += ["", "## Flaky kills", "",
+                      "A test failed once with the mutant and passed when run again: the kill "
+                      "is not counted, and the test may depend on something besides the code.",
+                      ""]
+            for m in flaky:
+                lines.append("- #%d `%s:%d` (%s): %s" % (m["id"], m["file"], m["line"],
+                                                        m["op"], m.get("killer", "")))
         survivors = [m for m in ran if m["result"] == "survived"]
         lines += ["", "## Survivors", ""]
         if not survivors:
@@ -876,14 +1320,14 @@ def write_report(path, args, chosen, originals, labels, elapsed, note=None):
                 m["id"], m["file"], m["line"], m["op"], ", ".join(m["labels"])), "",
                       "```", "- " + before.replace("\n", "\n- "),
                       "+ " + after.replace("\n", "\n+ "), "```", ""]
-    lines += ["", "## Every mutant", "", "| # | where | operator | change | result |",
-              "|---:|---|---|---|---|"]
+    lines += ["", "## Every mutant", "", "| # | where | operator | change | result | killed by |",
+              "|---:|---|---|---|---|---|"]
     for m in chosen:
         before, after = describe(m, originals[m["file"]])
         change = "%s → %s" % (_short(before), _short(after))
-        lines.append("| %d | `%s:%d` | %s | %s | %s |" % (
+        lines.append("| %d | `%s:%d` | %s | %s | %s | %s |" % (
             m["id"], m["file"], m["line"], m["op"], change.replace("|", "\\|"),
-            m.get("result", "-")))
+            m.get("result", "-"), m.get("killer", "").replace("|", "\\|")))
     text = "\n".join(lines) + "\n"
     if path:
         with open(path, "w", encoding="utf-8") as f:
@@ -925,6 +1369,9 @@ def main():
     parser.add_argument("--windows", action="store_true",
                         help="test core files by the windows test programs of their labels "
                              "too (by default a run of core files alone builds the core alone)")
+    parser.add_argument("--ids", metavar="N,M,...",
+                        help="run only the picked mutants of these numbers (those a report "
+                             "names, say its survivors, with the same files and seed)")
     parser.add_argument("--list", action="store_true",
                         help="list the picked mutants and stop, building nothing")
     args = parser.parse_args()
@@ -953,6 +1400,10 @@ def main():
     for f in files:
         file_stages[f] = [list(dict.fromkeys(args.label))] if args.label else \
             labels_of(root, f, not core_only)
+        # A folder without tests of its own (game, ports) is judged by the test folders
+        # that include its headers alone.
+        file_stages[f] = [s for s in ([l for l in stage if test_targets(root, [l], not core_only)]
+                                      for stage in file_stages[f]) if s]
         if not test_targets(root, sum(file_stages[f], []), not core_only):
             parser.error("no test program for %s: give --label" % f)
     labels = []
@@ -965,6 +1416,9 @@ def main():
             originals[f] = fh.read()
         by_file[f] = find_mutants(f, originals[f])
     chosen = pick(by_file, args.per_file, args.seed)
+    if args.ids:
+        wanted = {int(x) for x in args.ids.replace(" ", "").split(",") if x}
+        chosen = [m for m in chosen if m["id"] in wanted]
     for m in chosen:
         m["stages"] = file_stages[m["file"]]
         m["labels"] = sum(m["stages"], [])
@@ -992,16 +1446,31 @@ def main():
             if e:
                 print("mutants: " + e, file=sys.stderr)
                 return 2
-        t0 = time.time()
-        base = runner.test(0, labels, args.timeout or 3600)
-        baseline = time.time() - t0
-        if base != "passed":
-            note = ("The tests of %s fail on the unmutated sources (%s): nothing was "
-                    "mutated. See %s." % (", ".join(labels), base,
-                                          os.path.join(runner.worker_dirs(0)[2], "test.log")))
-            print("mutants: " + note, file=sys.stderr)
-            write_report(args.out, args, chosen, originals, labels, None, note)
-            return 1
+        # Every worker's build runs the tests on the unmutated copy: a worker whose build
+        # fails them would count every mutant it tries as killed.
+        bases, times = [None] * args.jobs, [0.0] * args.jobs
+
+        def baseline_of(w):
+            t0 = time.time()
+            bases[w] = runner.test(w, labels, args.timeout or 3600)
+            times[w] = time.time() - t0
+
+        threads = [threading.Thread(target=baseline_of, args=(w,), daemon=True)
+                   for w in range(args.jobs)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        baseline = max(times)
+        for w, (base, failing) in enumerate(bases):
+            if base != "passed":
+                note = ("The tests of %s fail on the unmutated sources in worker %d (%s%s): "
+                        "nothing was mutated. See %s." % (
+                            ", ".join(labels), w, base, ", " + failing if failing else "",
+                            os.path.join(runner.worker_dirs(w)[2], "test.log")))
+                print("mutants: " + note, file=sys.stderr)
+                write_report(args.out, args, chosen, originals, labels, None, note)
+                return 1
         timeout = args.timeout or max(30.0, 5 * baseline)
         print("mutants: %d mutants of %d files; unmutated tests take %.0f s; limit %.0f s" % (
             len(chosen), len(files), baseline, timeout), file=sys.stderr)
@@ -1026,9 +1495,10 @@ def main():
                         write_report(args.out, args, chosen, originals, labels,
                                      time.time() - started, "Partial: %d of %d mutants run." % (
                                          runner.done, len(chosen)))
-                    print("mutants: [%d/%d] #%d %s:%d %s: %s" % (
+                    print("mutants: [%d/%d] #%d %s:%d %s: %s%s" % (
                         runner.done, len(chosen), m["id"], m["file"], m["line"], m["op"],
-                        m["result"]), file=sys.stderr)
+                        m["result"], " by " + m["killer"] if m.get("killer") else ""),
+                        file=sys.stderr)
 
         threads = [threading.Thread(target=work_on, args=(w,), daemon=True) for w in range(args.jobs)]
         for t in threads:

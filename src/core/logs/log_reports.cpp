@@ -44,13 +44,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr std::uint32_t kGrey = 0x808080;
 
-// The standard 16-colour palette.
-std::uint32_t PaletteColour(std::int32_t index) {
-    static constexpr std::uint32_t kPalette[16] = {
-        0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
-        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-    return index >= 0 && index < 16 ? kPalette[index] : 0;
-}
+// The standard 16-colour palette, as every printout has it.
+std::uint32_t PaletteColour(std::int32_t index) { return PrintPaletteColour(index); }
 
 std::uint32_t SignColour(std::string_view text, bool colour) {
     if (!colour) return kBlack;

@@ -1,5 +1,7 @@
 #include "ports/print_device.h"
 
+#include <array>
+
 #include <algorithm>
 
 namespace kv {
@@ -132,6 +134,15 @@ TextExtent ApproximateTextExtent(const PrintFont& font, std::string_view line) {
 
 TextExtent NullPrintDevice::Measure(const PrintFont& font, std::string_view line) const {
     return ApproximateTextExtent(font, line);
+}
+
+std::uint32_t PrintPaletteColour(int index) {
+    static constexpr std::array<std::uint32_t, 16> kPalette = {
+        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+    };
+    if (index < 0 || index > 15) return kPrintBlack;
+    return kPalette[static_cast<std::size_t>(index)];
 }
 
 }  // namespace kv

@@ -178,4 +178,12 @@ protected:
 // A rough measure without font metrics: half an em a character, 1.15 em a line.
 TextExtent ApproximateTextExtent(const PrintFont& font, std::string_view line);
 
+// The 16-colour palette the printouts print their figures in.
+// Index 0 to 15 of the classic palette as 0x00BBGGRR; an index outside is black.
+std::uint32_t PrintPaletteColour(int index);
+inline constexpr int kPrintGrey = 8;
+inline constexpr std::uint32_t kPrintBlack = 0;
+inline constexpr std::uint32_t kPrintBlue = 0xFF0000;  // RGB(0, 0, 255)
+inline constexpr std::uint32_t kPrintWhite = 0xFFFFFF;
+
 }  // namespace kv

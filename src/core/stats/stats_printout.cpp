@@ -10,15 +10,6 @@
 
 namespace kv {
 
-std::uint32_t PrintPaletteColour(int index) {
-    static constexpr std::array<std::uint32_t, 16> kPalette = {
-        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-    };
-    if (index < 0 || index > 15) return kPrintBlack;
-    return kPalette[static_cast<std::size_t>(index)];
-}
-
 std::string PrintDateTime(const LocalDateTime& now) {
     static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -1,5 +1,5 @@
 // The common parts of the statistics printouts: the heading (title, date and time, game
-// file) and the 16-colour palette the figures print in.
+// file); the 16-colour palette the figures print in is the print device's.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +10,6 @@
 #include "ports/print_device.h"
 
 namespace kv {
-
-// Index 0 to 15 of the classic palette as 0x00BBGGRR; an index outside is black.
-std::uint32_t PrintPaletteColour(int index);
-inline constexpr int kPrintGrey = 8;
-inline constexpr std::uint32_t kPrintBlack = 0;
-inline constexpr std::uint32_t kPrintBlue = 0xFF0000;  // RGB(0, 0, 255)
-inline constexpr std::uint32_t kPrintWhite = 0xFFFFFF;
 
 // "17-Dec-26, 16:05:09": the medium date form (day, month, two-digit year), ", " and
 // the time of day.

@@ -50,6 +50,8 @@ TEST(SpaceScriptLine, StandardSpacing) {
         {"x=1'  a=b  (c)", "x = 1 '  a=b  (c)"},
         {"   bet 5 on field", "   bet 5 on field"},
         {"show message \"open", "show message \"open\""},
+        {"show message\"hi\"", "show message \"hi\""},  // a blank before a string
+        {"x=1'c", "x = 1 'c"},                              // and before a comment
         {"Go To 10", "GoTo 10"},
         // numbers, signs, brackets and words inside strings and comments stay as typed
         {"show message \"Bet 05.50 on 1,000 now\"", "show message \"Bet 05.50 on 1,000 now\""},

@@ -69,6 +69,22 @@ TEST_F(AutoPlayLayoutTest, TheDesignedMarginsStayAndEverythingElseFollowsTheFont
     }
 }
 
+// The four bias lists are drop-down boxes of the font's height, stacked 5 pixels apart
+// across the adjusting panel's width less its margins.
+TEST_F(AutoPlayLayoutTest, TheBiasListsStackFivePixelsApart) {
+    for (const int lh : {14, 20}) {
+        SCOPED_TRACE(lh);
+        const AutoPlayMetrics m = Metrics(lh, lh / 2);
+        const AutoPlayLayout l = LayOutAutoPlay(*AutoPlayCaptionsFor(kEnglish), m);
+        for (std::size_t i = 0; i < l.biases.size(); ++i) {
+            EXPECT_EQ(l.biases[i].height, lh + 6) << i;
+            EXPECT_EQ(l.biases[i].width, l.biases[0].width) << i;
+            EXPECT_GT(l.biases[i].width, l.biases[i].height) << i;
+            if (i > 0) EXPECT_EQ(l.biases[i].top - l.biases[i - 1].bottom(), 5) << i;
+        }
+    }
+}
+
 TEST_F(AutoPlayLayoutTest, AReloadEndsTheWorkingList5PixelsAboveItsButtons) {
     AutoPlayMetrics m = Metrics(16, 8);
     m.firstLoad = false;
@@ -295,6 +311,10 @@ TEST_F(AutoPlayLayoutTest, ThePlayerLabelInEveryLanguage) {
               Case{2, 3, std::string("2 ") + t[3]}, Case{7, 8, std::string("7 ") + t[3]}})
             EXPECT_EQ(SelectedPlayersText(c.chosen, c.seated), c.text)
                 << c.chosen << "/" << c.seated;
+        // The label is laid out for the widest of the texts it can show.
+        const std::array<std::string, 5> widest = {t[0], t[1], std::string("1 ") + t[2],
+                                                   std::string("8 ") + t[3], t[4]};
+        EXPECT_EQ(AutoPlayCaptionsFor(static_cast<LanguageId>(language))->playerLabels, widest);
     }
 }
 

@@ -149,6 +149,24 @@ TEST_F(AutoPlayRulesTest, HandlingRulesAndBiasesAreWrittenForTheChosenSeatsOnly)
     EXPECT_EQ(g.SettleAmount(0, 9), Money());
 }
 
+// The values the window shows are read for the house (seat 0) and every seat to 8, each
+// bias from its own table; other seats show 0.
+TEST_F(AutoPlayRulesTest, BiasValuesAreReadForTheHouseAndEverySeat) {
+    GameState& g = gs();
+    for (int seat : {0, 1, 8}) {
+        SCOPED_TRACE(seat);
+        g.LayBias(seat) = 1;
+        g.PlaceBias(seat) = 2;
+        g.DoBias(seat) = 0;
+        g.DontBias(seat) = 1;
+        EXPECT_EQ(AutoPlayBiasValue(seat, AutoPlayBias::Lay), 1);
+        EXPECT_EQ(AutoPlayBiasValue(seat, AutoPlayBias::Place), 2);
+        EXPECT_EQ(AutoPlayBiasValue(seat, AutoPlayBias::Do), 0);
+        EXPECT_EQ(AutoPlayBiasValue(seat, AutoPlayBias::Dont), 1);
+    }
+    for (int seat : {-1, 9}) EXPECT_EQ(AutoPlayBiasValue(seat, AutoPlayBias::Place), 0) << seat;
+}
+
 TEST_F(AutoPlayRulesTest, ModificationRowsTakeOperatorUnitsAndAmount) {
     GameState& g = gs();
     int op = 0;

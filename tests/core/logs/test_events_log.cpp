@@ -532,6 +532,12 @@ TEST(EventsLogScrollTest, MapsTopLinesToTheBar) {
     EXPECT_EQ(EventsLogScrollValue(2, 30001), 2);
     EXPECT_EQ(EventsLogScrollValue(30001, 30001), 30000);
     EXPECT_EQ(EventsLogScrollValue(30000, 30001), 29999);
+    // A million lines: 1 / 1,000,000 of the bar rounds to 0 and n - 1 lines to the end, yet
+    // only the first and last lines take the first and last positions.
+    EXPECT_EQ(EventsLogScrollValue(1, 1000000), 1);
+    EXPECT_EQ(EventsLogScrollValue(2, 1000000), 2);
+    EXPECT_EQ(EventsLogScrollValue(999999, 1000000), 29999);
+    EXPECT_EQ(EventsLogScrollValue(1000000, 1000000), 30000);
     // An arrow moves one line, a page LargeChange lines, whatever the size.
     const std::int32_t n = 1000000, top = 500000;
     const std::int32_t tag = EventsLogScrollValue(top, n);

@@ -205,6 +205,85 @@ TEST_F(SessionsReportTest, RawDataSkipsExcludedClassesButKeepsNumbers) {
     EXPECT_NE(Device().FindText("Sessions log file:  ann.slg"), nullptr);
 }
 
+// Each value of the raw data prints in the palette colour of its sign, for every colour of
+// the standard 16-colour palette (red in the low byte: 9 is RGB(0,0,255), 12 RGB(255,0,0)).
+TEST_F(SessionsReportTest, RawDataValuesTakeEveryPaletteColourOfTheirSign) {
+    static constexpr std::uint32_t kStandard[16] = {
+        0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+        0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    texts.include = {true, true, true};
+    sessionsView().SessionsIncluded = Money::FromWhole(5);
+    GameState& g = gs();
+    for (int colour = 1; colour <= 15; ++colour) {
+        SCOPED_TRACE(colour);
+        g.PrintPositiveColor = colour;
+        g.PrintNegativeColor = 16 - colour;
+        Device().ClearOps();
+        Reply(6);
+        PrintSessionsRawData(texts, {});
+        const PrintOp* positive = Device().FindText("5");  // session 1's value comes first
+        const PrintOp* negative = Device().FindText("-5");
+        const PrintOp* zero = Device().FindText("0");
+        ASSERT_TRUE(positive && negative && zero);
+        EXPECT_EQ(positive->pen.color, kStandard[colour]);
+        EXPECT_EQ(negative->pen.color, kStandard[16 - colour]);
+        EXPECT_EQ(zero->pen.color, 0u);
+    }
+}
+
+// One block of five rows, centred on the page width: its outline box and column line close
+// it after the last row. A statistic outside 0 to 31 prints nothing.
+TEST_F(SessionsReportTest, RawDataBlockIsCentredAndClosed) {
+    texts.include = {true, true, true};
+    sessionsView().SessionsIncluded = Money::FromWhole(5);
+    gs().PrintPositiveColor = 0;
+    RecordingPrintDevice probe;
+    probe.SetFontName("Arial");
+    probe.SetFontSize(6);
+    const double w1 = std::round(probe.TextWidth("9999999999999"));
+    const double m = std::round(probe.TextWidth("$ Bets Decided (Handle) ") + w1);
+    Reply(6);
+    PrintSessionsRawData(texts, {});
+    ASSERT_EQ(Device().DocumentsEnded(), 1);
+    const double width = Device().ScaleWidth();
+    const double across = std::floor(width / (m + 200));
+    const double left = std::round((width - across * m - (across - 1) * 200) / 2);
+    const auto& ops = Device().Ops();
+    std::size_t lastText = 0;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        if (ops[i].kind == PrintOp::Kind::Text) lastText = i;
+    ASSERT_EQ(ops[lastText].text, "9");
+    bool box = false, line = false;
+    for (std::size_t i = lastText + 1; i < ops.size(); ++i) {
+        const PrintOp& op = ops[i];
+        if (op.kind == PrintOp::Kind::Box && op.x1 == left + m && op.x2 == left &&
+            op.y2 > op.y1)
+            box = true;
+        if (op.kind == PrintOp::Kind::Line && op.x1 == left + w1 && op.x2 == left + w1)
+            line = true;
+    }
+    EXPECT_TRUE(box) << "the block's outline from x " << left;
+    EXPECT_TRUE(line);
+
+    // The last statistic, 31, prints.
+    texts.stat = 31;
+    Device().ClearOps();
+    Reply(6);
+    PrintSessionsRawData(texts, {});
+    EXPECT_EQ(Device().DocumentsEnded(), 2);
+    EXPECT_NE(Device().FindText("Session #"), nullptr);
+    for (int stat : {-1, 32}) {
+        SCOPED_TRACE(stat);
+        texts.stat = stat;
+        Device().ClearOps();
+        LastErrorText().clear();
+        Reply(6);
+        PrintSessionsRawData(texts, {});
+        EXPECT_NE(LastErrorText().find("occurred at: Print RawData"), std::string::npos);
+        for (const PrintOp& op : Device().Ops()) EXPECT_NE(op.kind, PrintOp::Kind::Text);
+    }
+}
+
 // The raw data's blocks and its page numbers stay inside the printable width, on pages
 // short enough that 300 sessions fill every block across several of them.
 TEST_F(SessionsReportTest, RawDataStaysInsideThePrintableWidth) {

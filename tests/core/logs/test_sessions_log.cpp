@@ -74,6 +74,57 @@ protected:
     std::string AnnLog() const { return Path("ann.slg"); }
 };
 
+// A log is known by "Data Format 5.0" within the first 200 characters of its header.
+TEST_F(SessionsLogFileTest, TheFormatMarkIsLookedForInTheFirst200Characters) {
+    const std::string mark = "Data Format 5.0";
+    struct Case {
+        std::size_t at;
+        SessionsLogKind kind;
+    } cases[] = {
+        {0, SessionsLogKind::Sound},
+        {200 - mark.size(), SessionsLogKind::Sound},  // its last character is the 200th
+        {201 - mark.size(), SessionsLogKind::Foreign},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        std::string bytes(256, ' ');
+        for (int i = 92; i < 96; ++i) bytes[static_cast<std::size_t>(i)] = '\0';  // 0 sessions
+        bytes.replace(c.at, mark.size(), mark);
+        Spit(AnnLog(), bytes);
+        EXPECT_EQ(ClassifySessionsLog(AnnLog()), c.kind);
+    }
+}
+
+// Sessions are read by their numbers 1 to the count; 0 and any number past the count are
+// bad record numbers. A log of its header alone holds no session and is sound.
+TEST_F(SessionsLogFileTest, RecordNumbersRunFromOneToTheCount) {
+    Spit(AnnLog(), HandMadeLog(3, {11, 22, 33}, 1));
+    SessionsLogReader reader(AnnLog());
+    ASSERT_EQ(reader.Count(), 3);
+    CurrencyRecord r;
+    reader.Read(1, r);
+    EXPECT_EQ(r.Get(0), Money::FromWhole(11));
+    reader.Read(3, r);
+    EXPECT_EQ(r.Get(0), Money::FromWhole(33));
+    for (std::int64_t k : {0, 4, -1}) {
+        SCOPED_TRACE(k);
+        try {
+            reader.Read(k, r);
+            ADD_FAILURE() << "read";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.number(), ErrorNumber::BadRecordNumber);
+        }
+    }
+
+    Spit(AnnLog(), HandMadeLog(0, {}));
+    EXPECT_EQ(ClassifySessionsLog(AnnLog()), SessionsLogKind::Sound);
+    SessionsLogReader empty(AnnLog());
+    EXPECT_EQ(empty.Count(), 0);
+    int visited = 0;
+    empty.ForEach([&](std::int64_t, const CurrencyRecord&) { ++visited; });
+    EXPECT_EQ(visited, 0);
+}
+
 TEST_F(SessionsLogFileTest, FirstSessionMakesA512ByteLog) {
     AddSessionToLog(3);
     EXPECT_EQ(gs().SessionsLogFileName(3), AnnLog());

@@ -68,6 +68,16 @@ TEST_F(SessionsStatsTest, TwoSessionsTenAndThirty) {
     EXPECT_EQ(r.medianCaption, "Median *");
     EXPECT_EQ(r.current[10], "0");
     EXPECT_EQ(r.current[11], "-2");
+    // Net 10 + 30, handle 10 + 10 (each session's field 5), advantage 100 x 40 / 20.
+    EXPECT_EQ(r.current[12], "40");
+    EXPECT_EQ(r.current[13], "20");
+    EXPECT_EQ(r.current[14], "200");
+    // The bound boxes start at Low and High, one deviation either side of the mean: whole
+    // deviations are written without a point.
+    EXPECT_EQ(r.valueText[0], "10");
+    EXPECT_EQ(r.valueText[1], "30");
+    EXPECT_EQ(r.sdText[0], "-1");
+    EXPECT_EQ(r.sdText[1], "1");
 }
 
 TEST_F(SessionsStatsTest, ThreeSessionsOneTwoThree) {
@@ -136,6 +146,27 @@ TEST_F(SessionsStatsTest, ModeOfTheTallestBar) {
     EXPECT_EQ(r.highGames, "2");
 }
 
+// The tallest bar, and the mode it gives, for each of the four bar widths: sessions of
+// 0, 0.6, 3, 3.2, 10 and 100 fall in columns 0, 3, 16, 17, 52 and 524; of bars of equal
+// height the leftmost wins.
+TEST_F(SessionsStatsTest, ModeOfTheTallestBarForEveryBarWidth) {
+    WriteLog(input.path, {0, 6000, 30000, 32000, 100000, 1000000});
+    struct Case {
+        std::int32_t width;
+        const char* mode;
+        const char* highest;
+    } cases[] = {
+        {1, "0", "1"}, {5, "0 to 0.6", "2"}, {25, "0 to 3.2", "4"}, {105, "0 to 10", "5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        sessionsView().SessionsBarWidth = c.width;
+        const auto r = Run();
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.current[3], c.mode);
+        EXPECT_EQ(r.highGames, c.highest);
+    }
+}
+
 TEST_F(SessionsStatsTest, OneSession) {
     WriteLog(input.path, Whole({-7}));
     const auto r = Run();
@@ -192,6 +223,10 @@ TEST_F(SessionsStatsTest, BoundBoxes) {
     EXPECT_EQ(r.inRange, 2);
     EXPECT_EQ(r.current[15], "2 sessions");
     EXPECT_EQ(r.current[16], "40%");
+    // 0, 10 and 40 lie outside 15 to 35.
+    input.valueText = {"35", "15"};
+    r = Run();
+    EXPECT_EQ(r.inRange, 3);
     // An upper bound above High becomes High, with its deviations worked out anew.
     input.valueText = {"", "99"};
     input.sdText = {"-1", "5"};

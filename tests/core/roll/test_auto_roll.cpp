@@ -7,10 +7,12 @@
 #include "roll/auto_roll.h"
 #include "roll/bankroll_limit.h"
 #include "roll/new_session.h"
+#include "roll/roll_effects.h"
 #include "roll/stop_questions.h"
 #include "roll_fixture.h"
 #include "rules/settle_dialog.h"
 #include "state/hooks.h"
+#include "state/show_message.h"
 
 namespace kv::test {
 namespace {
@@ -573,6 +575,60 @@ TEST_F(Switches, ASecondPressWhileTheStopReportIsUpChangesNothing) {
     EXPECT_EQ(g.RollEventCounts(18, 0), 5);
     EXPECT_EQ(g.AutoRollActive, 0);
     EXPECT_EQ(g.RollInProgress, 0);
+}
+
+// Moving the throttle below 12 while continuous rolling is on turns the table's timers off,
+// copies its layout and shows the Hyper-Drive notice; back at 12 the table is shown and
+// its timers run again.
+TEST_F(Switches, TheThrottleSwitchesTheTableBetweenHyperDriveAndShown) {
+    GameState& g = gs();
+    std::vector<std::string> steps;
+    rollServices().EnableTableTimers = [&steps](bool on) {
+        steps.push_back(on ? "timers on" : "timers off");
+    };
+    rollServices().CopyLayoutToTable = [&steps] { steps.push_back("layout"); };
+    hooks().ShowTable = [&steps] { steps.push_back("shown"); };
+    hooks().PrintTableMessage = [&steps](const std::string& t) { steps.push_back(t); };
+    g.AutoRollActive = -1;
+    ChangeRollThrottle(5, ThrottleSource::RollPad);
+    EXPECT_EQ(g.HyperDriveActive, -1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"timers off", "layout", "Hyper-Drive Active"}));
+    steps.clear();
+    ChangeRollThrottle(12, ThrottleSource::RollPad);
+    EXPECT_EQ(g.HyperDriveActive, 0);
+    EXPECT_EQ(steps, (std::vector<std::string>{"shown", "timers on"}));
+    g.AutoRollActive = 0;
+}
+
+using RollEngineHooks = RollGame;
+
+// The roll engine fills the message box's stop of continuous rolling and its stop reason;
+// the stick call of a come-out and a broken bankroll limit are the roll's own.
+TEST_F(RollEngineHooks, TheHooksReachTheRoll) {
+    GameState& g = gs();
+    Seat(3, "Cy", 100);
+    ASSERT_TRUE(messageBoxSeams().SetStopReason);
+    messageBoxSeams().SetStopReason("Stopped here.");
+    EXPECT_EQ(g.StopReason, "Stopped here.");
+    g.AutoRollActive = -1;
+    ASSERT_TRUE(messageBoxSeams().StopContinuousRolling);
+    messageBoxSeams().StopContinuousRolling();
+    EXPECT_EQ(g.AutoRollActive, 0);
+
+    g.StickPersonVoice = 1;
+    g.StickCallFiles(17) = Path("coming out.stk");
+    g.StickCallFiles(18) = Path("new hand.stk");
+    PlayStickCallComingOut();
+    std::vector<std::string> played;
+    for (const auto& e : recorders.sound.Events())
+        if (e.kind == RecordingSoundPort::Event::Kind::Sync) played.push_back(e.path);
+    EXPECT_EQ(played, (std::vector<std::string>{Path("new hand.stk"), Path("coming out.stk")}));
+
+    g.HyperDriveActive = -1;
+    BankrollLimitReached(3);
+    EXPECT_EQ(g.StopReason.rfind("Stopped by breaking the max bankroll limit of $", 0), 0u)
+        << g.StopReason;
+    EXPECT_EQ(g.StoppedByPlayer, 3);
 }
 
 }  // namespace

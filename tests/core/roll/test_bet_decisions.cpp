@@ -367,6 +367,55 @@ TEST_F(Decisions, AllSmallPaidWhileMakeAllKeepsTheMarks) {
     EXPECT_EQ(g.SmallTallRolled & 0x7C, 0x7C);  // a Make All bet is on the table
 }
 
+// The marks of the small (2 to 6) and tall (8 to 12) totals rolled: kept and added to
+// while All Small, All Tall or Make All is on the table, each kind by its own bets, and
+// cleared when none of them is; the run of rolls without a seven while 4 Rolls No 7 is.
+TEST_F(Decisions, ProgressMarksByTotalAndTheBetsOnTheTable) {
+    GameState& g = gs();
+    constexpr int kStart = (1 << 3) | (1 << 9);  // a 3 and a 9 marked
+    struct Case {
+        int held;  // the one of bets 84 to 86 on the table, 0 for none
+        int total;
+        int marks;
+    } cases[] = {
+        {84, 4, (1 << 3) | (1 << 4)},  {84, 9, 1 << 3},
+        {85, 4, 1 << 9},               {85, 12, (1 << 9) | (1 << 12)},
+        {86, 2, kStart | (1 << 2)},    {86, 6, kStart | (1 << 6)},
+        {86, 7, kStart},               {86, 8, kStart | (1 << 8)},
+        {0, 5, 0},                     {0, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.held << " " << c.total);
+        for (int seat = 1; seat <= 8; ++seat)
+            for (int bet = 84; bet <= 87; ++bet) g.BetAmount(seat, bet) = Money();
+        if (c.held != 0) g.BetAmount(5, c.held) = Money::FromWhole(5);
+        g.SmallTallRolled = kStart;
+        g.DiceTotal = c.total;
+        AdvanceProgressMarks();
+        EXPECT_EQ(g.SmallTallRolled, c.marks);
+    }
+    // Without the special bets nothing is marked or cleared.
+    g.UseSpecialPropBets = 0;
+    g.SmallTallRolled = kStart;
+    g.DiceTotal = 4;
+    AdvanceProgressMarks();
+    EXPECT_EQ(g.SmallTallRolled, kStart);
+    g.UseSpecialPropBets = -1;
+    // 4 Rolls No 7 counts its rolls, and a seven or its absence from the table restarts it.
+    struct Run {
+        bool held;
+        int total, after;
+    } runs[] = {{true, 6, 3}, {true, 7, 0}, {false, 6, 0}};
+    for (const Run& r : runs) {
+        SCOPED_TRACE(::testing::Message() << r.held << " " << r.total);
+        g.BetAmount(8, 87) = r.held ? Money::FromWhole(5) : Money();
+        g.RollsWithoutSeven = 2;
+        g.DiceTotal = r.total;
+        AdvanceProgressMarks();
+        EXPECT_EQ(g.RollsWithoutSeven, r.after);
+    }
+}
+
 TEST_F(Decisions, FourRollsNoSevenPaysOnTheFourth) {
     GameState& g = gs();
     for (int roll = 1; roll <= 4; ++roll) Decide(2, 2, 8, 8);
@@ -385,6 +434,26 @@ TEST_F(Decisions, NewPointTakesDownPlaceBetsOnlyWithALineBet) {
     g.BetAmount(3, 43) = Money();
     Decide(4, 4, 0, 0);
     EXPECT_EQ(removed, (std::vector<std::pair<int, int>>{{2, 34}, {2, 40}}));
+}
+
+// A new point takes full odds behind a Pass Line bet and lays full odds behind a Don't
+// Pass bet for each seat that asks for it, the first and last seats included, and for no
+// seat without the line bet.
+TEST_F(Decisions, NewPointSetsFullOddsForTheSeatsThatAskForThem) {
+    GameState& g = gs();
+    std::vector<std::pair<int, int>> raised;
+    RulesCallRecorder() = [&raised](const RulesCall& call) {
+        if (call.kind == RulesCall::Kind::SetToMaximum) raised.emplace_back(call.who, call.bet);
+    };
+    g.AutoTakeFullOdds(1) = g.AutoTakeFullOdds(4) = -1;
+    g.AutoLayFullOdds(8) = g.AutoLayFullOdds(5) = -1;
+    g.BetAmount(4, 43) = Money();  // no Pass Line bet
+    g.BetAmount(5, 46) = Money();  // no Don't Pass bet
+    Decide(5, 4, 0, 0);
+    EXPECT_EQ(raised, (std::vector<std::pair<int, int>>{{1, 44}, {8, 47}}));
+    raised.clear();
+    Decide(5, 4, 9, 9);  // the point made: no new point
+    EXPECT_TRUE(raised.empty());
 }
 
 TEST_F(Decisions, SevenOutPassesTheDiceAndEndsTheHand) {

@@ -71,11 +71,19 @@ const std::vector<FastPathKeptBet>& FastPathPlan(int seat) {
     return kPlans[seat];
 }
 
+// A file of the program folder, by its size and a digest of its bytes: a play's events
+// log runs to some 200 MB, too much to keep three of in the temporary folder that every
+// test shares.
+struct FastPathFile {
+    std::uintmax_t size = 0;
+    std::uint64_t digest = 0;
+    bool operator==(const FastPathFile&) const = default;
+};
+
 // Everything one play of the game leaves.
 struct FastPathOutcome {
     std::vector<unsigned char> gameFile;
-    std::filesystem::path folder;  // the program folder, kept under another name
-    std::map<std::string, std::uintmax_t> fileSizes;
+    std::map<std::string, FastPathFile> files;  // the program folder's, by name
     std::vector<std::uint64_t> rollDigests;  // after the decisions of each roll
     std::string lastError;
     std::vector<std::string> messages;  // text and title of each message shown
@@ -93,19 +101,22 @@ struct FastPathOutcome {
     decltype(GameState::BetTrend) trends;
 };
 
-// Whether two files hold the same bytes, read a block at a time (the events log of a
-// long game is large).
-bool FastPathSameBytes(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
-    std::vector<char> bx(1 << 16), by(1 << 16);
-    while (x && y) {
-        x.read(bx.data(), static_cast<std::streamsize>(bx.size()));
-        y.read(by.data(), static_cast<std::streamsize>(by.size()));
-        if (x.gcount() != y.gcount() ||
-            !std::equal(bx.begin(), bx.begin() + x.gcount(), by.begin()))
-            return false;
+// The size and the 64-bit FNV-1a digest of a file's bytes, read a block at a time.
+FastPathFile FastPathFileOf(const std::filesystem::path& path) {
+    FastPathFile file;
+    file.digest = 14695981039346656037ull;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> block(1 << 16);
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const std::streamsize got = in.gcount();
+        for (std::streamsize i = 0; i < got; ++i) {
+            file.digest ^= static_cast<unsigned char>(block[static_cast<std::size_t>(i)]);
+            file.digest *= 1099511628211ull;
+        }
+        file.size += static_cast<std::uintmax_t>(got);
     }
-    return !x && !y;
+    return file;
 }
 
 class RollFastPathsTest : public RollGame {
@@ -119,10 +130,12 @@ public:
 
     // Plays the whole game with the shortcuts on or off, and with or without the AVX2
     // routines, in a program folder of its own at the same path each time (the game file
-    // keeps paths).
-    FastPathOutcome Play(bool fastPaths, bool avx2, const std::string& keepAs) {
+    // keeps paths), which is removed again once its files are read.
+    FastPathOutcome Play(bool fastPaths, bool avx2) {
         SetRollFastPaths(fastPaths);
         SetRollAvx2(avx2);
+        EXPECT_EQ(RollFastPathsOn(), fastPaths);  // the plays differ in what they run
+        EXPECT_EQ(RollAvx2On(), fastPaths && avx2 && processorHasAvx2);
         recorders.clock.Advance(-recorders.clock.Milliseconds());
         shown.clear();
         ResetGameState();
@@ -226,10 +239,9 @@ public:
         out.history = g.BRHistory;
         out.averageHistory = g.BRAverageHistory;
         out.trends = g.BetTrend;
-        out.folder = folder / keepAs;
-        std::filesystem::rename(programFolder, out.folder);
-        for (const auto& entry : std::filesystem::directory_iterator(out.folder))
-            out.fileSizes[entry.path().filename().string()] = entry.file_size();
+        for (const auto& entry : std::filesystem::directory_iterator(programFolder))
+            out.files[entry.path().filename().string()] = FastPathFileOf(entry.path());
+        std::filesystem::remove_all(programFolder);
         return out;
     }
 
@@ -384,14 +396,20 @@ void ExpectSameOutcome(const FastPathOutcome& fast, const FastPathOutcome& plain
             << "first difference after roll " << i + 1;
 
     EXPECT_TRUE(fast.gameFile == plain.gameFile);
-    EXPECT_TRUE(fast.fileSizes == plain.fileSizes);
-    for (const auto& [name, size] : fast.fileSizes)
-        EXPECT_TRUE(FastPathSameBytes(fast.folder / name, plain.folder / name))
-            << name << " differs";
-    ASSERT_EQ(fast.fileSizes.count("Events Log.txt"), 1u);
-    EXPECT_GT(fast.fileSizes.at("Events Log.txt"), 1'000'000u);
-    EXPECT_EQ(fast.fileSizes.count("Events Log.ref"), 1u);
-    EXPECT_EQ(fast.fileSizes.count("player8.slg"), 1u);  // the session closed midway
+    for (const auto& [name, file] : plain.files)
+        EXPECT_EQ(fast.files.count(name), 1u) << name << " is missing";
+    for (const auto& [name, file] : fast.files) {
+        const auto other = plain.files.find(name);
+        if (other == plain.files.end())
+            ADD_FAILURE() << name << " is left only with the shortcuts";
+        else
+            EXPECT_TRUE(file == other->second)
+                << name << " differs: " << file.size << " bytes against " << other->second.size;
+    }
+    ASSERT_EQ(fast.files.count("Events Log.txt"), 1u);
+    EXPECT_GT(fast.files.at("Events Log.txt").size, 1'000'000u);
+    EXPECT_EQ(fast.files.count("Events Log.ref"), 1u);
+    EXPECT_EQ(fast.files.count("player8.slg"), 1u);  // the session closed midway
     EXPECT_EQ(fast.lastError, plain.lastError);
     EXPECT_FALSE(fast.messages.empty());
     EXPECT_TRUE(fast.messages == plain.messages);
@@ -412,15 +430,15 @@ void ExpectSameOutcome(const FastPathOutcome& fast, const FastPathOutcome& plain
 }
 
 TEST_F(RollFastPathsTest, ShortcutsLeaveEverythingAsThePlainRoutineDoes) {
-    const FastPathOutcome fast = Play(true, true, "fast");
-    const FastPathOutcome plain = Play(false, true, "plain");
+    const FastPathOutcome fast = Play(true, true);
+    const FastPathOutcome plain = Play(false, true);
     {
         SCOPED_TRACE("shortcuts on, with AVX2 where the processor has it");
         ExpectSameOutcome(fast, plain);
     }
     {
         SCOPED_TRACE("shortcuts on, without AVX2");
-        ExpectSameOutcome(Play(true, false, "fast without AVX2"), plain);
+        ExpectSameOutcome(Play(true, false), plain);
     }
 }
 

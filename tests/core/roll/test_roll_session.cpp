@@ -635,6 +635,44 @@ TEST_F(Session, NewSessionAsksForABeginningBankroll) {
     EXPECT_EQ(g.BeginningBankroll(3), Money::FromWhole(375));
 }
 
+// A new session puts every seat's bets 1 to 93 back to their come-out working state.
+TEST_F(Session, NewSessionPutsEveryBetBackToItsComeOutWorkingState) {
+    GameState& g = gs();
+    for (int seat : {1, 8})
+        for (int bet : {1, 44, 93}) {
+            g.WorksOnComeOut(seat, bet) = bet == 44 ? 0 : 1;
+            g.BetWorkingState(seat, bet) = g.BetWorkingAfterRoll(seat, bet) = bet == 44 ? 1 : 0;
+        }
+    StartNewSession(-1, 0, -1, 0);
+    for (int seat : {1, 8})
+        for (int bet : {1, 44, 93}) {
+            SCOPED_TRACE(::testing::Message() << seat << " " << bet);
+            const int expected = bet == 44 ? 0 : 1;
+            EXPECT_EQ(static_cast<int>(g.BetWorkingState(seat, bet)), expected);
+            EXPECT_EQ(static_cast<int>(g.BetWorkingAfterRoll(seat, bet)), expected);
+        }
+}
+
+// A new session that does not keep the sessions logs deletes the log of every seated
+// player, the first and the last seat's too; other files,
+// and every log when they are kept, stay.
+TEST_F(Session, NewSessionDeletesTheSeatedPlayersLogsAndKeepsTheRest) {
+    GameState& g = gs();
+    Seat(1, "Ann", 100);
+    Seat(8, "Hal", 100);
+    const std::vector<std::string> logs = {Path("ann.slg"), Path("hal.slg")};
+    const std::vector<std::string> others = {Path("bob.slg"), Path("notes.txt")};
+    for (const std::string& path : logs) std::ofstream(path) << "log";
+    for (const std::string& path : others) std::ofstream(path) << "other";
+    StartNewSession(-1, 0, -1, 0);
+    for (const std::string& path : logs) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    StartNewSession(-1, 0, 0, 0);
+    for (const std::string& path : logs) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    for (const std::string& path : others) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(g.SessionsLogFileName(1), Path("ann.slg"));
+    EXPECT_EQ(g.SessionsLogFileName(8), Path("hal.slg"));
+}
+
 TEST_F(Session, NewSessionDeletesSessionsLogsOnlyInsideTheProgramFolder) {
     GameState& g = gs();
     Seat(1, "../Ann", 100);

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ports/recording_ports.h"
+#include "roll/game_seeding.h"
 #include "roll/seed_random_generators.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state_fixture.h"
 
 namespace kv {
 namespace {
@@ -127,6 +132,55 @@ TEST(SeedRandomGenerators, TheLimitOfTheOtherGeneratorsInThePrompt) {
     EXPECT_EQ(p.text,
               "Please enter a whole number between 1 and 2,147,483,647 to seed the random "
               "number generator:\r");
+}
+
+// The game's clock reading for a seed: the milliseconds of the day and the weekday,
+// 1 for Sunday to 7 for Saturday.
+TEST(GameSeeding, TheClockGivesTheMillisecondsOfTheDayAndTheWeekday) {
+    struct Case {
+        LocalDateTime now;
+        std::int64_t ms;
+        std::int32_t weekday;
+    } cases[] = {
+        {{2024, 1, 7, 0, 0, 0, 0}, 0, 1},
+        {{2024, 1, 8, 0, 0, 1, 0}, 1'000, 2},
+        {{2024, 1, 9, 0, 1, 0, 0}, 60'000, 3},
+        {{2024, 1, 10, 10, 0, 0, 250}, 36'000'250, 4},
+        {{2024, 1, 11, 1, 0, 0, 0}, 3'600'000, 5},
+        {{2024, 1, 12, 13, 47, 25, 321}, 49'645'321, 6},
+        {{2024, 1, 13, 23, 59, 59, 999}, 86'399'999, 7},
+        {{2026, 12, 28, 0, 0, 0, 7}, 7, 2},
+        {{2000, 2, 29, 12, 0, 0, 0}, 43'200'000, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.now.year << "-" << c.now.month << "-" << c.now.day);
+        ScopedRecordingPorts ports;
+        ports.clock.SetStart(c.now);
+        const SeedClock clock = ReadSeedClock();
+        EXPECT_EQ(clock.msSinceMidnight, c.ms);
+        EXPECT_EQ(clock.weekday, c.weekday);
+    }
+}
+
+class GameSeedingTest : public test::FreshGame {
+protected:
+    ScopedRecordingPorts recorders;
+};
+
+// The game's seeding reads its settings and its clock, keeps the seed and logs it.
+TEST_F(GameSeedingTest, TheClockSeedsTheGameAndTheSeedIsLogged) {
+    GameState& g = gs();
+    StartEventsLog();
+    recorders.clock.SetStart({2024, 1, 10, 10, 0, 0, 250});  // a Wednesday
+    g.RngType = 1;
+    g.UseUserSeed = -1;  // asked only when the mode allows it
+    g.RecordEvents = -1;
+    g.LastSeed = 22;
+    g.InputAmount = Money();
+    ASSERT_TRUE(SeedGameGenerators(-1));
+    EXPECT_EQ(g.LastSeed, 436'000'248);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(EventsLogLines(), std::vector<std::string>{"    RNG #1 seeded: 436000248"});
 }
 
 }  // namespace

@@ -126,6 +126,10 @@ TEST(Money, ProductRoundsHalfToEvenToTheTenThousandth) {
         {3, 3333, 1},                   // 0.00009999 -> 0.0001
         {INT64_MAX, 10000, INT64_MAX},  // the 128-bit intermediate holds it
         {INT64_MIN, 10000, INT64_MIN},
+        // Past 64 bits, rounded in 128: 1,000,000.0077 * 1,000,000.0099 ends in .76230...
+        {10000000077, 10000000099, 10000000176000001},
+        {10000000077, -10000000099, -10000000176000001},
+        {-10000000077, -10000000099, 10000000176000001},
     };
     for (const auto& c : cases) {
         EXPECT_EQ((Money::FromRaw(c.a) * Money::FromRaw(c.b)).Raw(), c.product)

@@ -151,8 +151,17 @@ TEST(CurrencyConversion, TextToAmount) {
         {".5", 5000, false},
         {"-12.5", -125000, false},
         {"1.23456", 12346, false},
-        {"0.00015", 2, false},  // ties go to the even neighbour
+        // Ties go to the even neighbour, whatever the digit before the 5.
+        {"0.00005", 0, false},
+        {"0.00015", 2, false},
         {"0.00025", 2, false},
+        {"0.00035", 4, false},
+        {"0.00045", 4, false},
+        {"0.00055", 6, false},
+        {"0.00065", 6, false},
+        {"0.00075", 8, false},
+        {"0.00085", 8, false},
+        {"0.00095", 10, false},
         {"1,234", 12340000, false},
         {"1,234,567.5", 12345675000, false},
         {" 42 ", 420000, false},

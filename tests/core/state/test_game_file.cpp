@@ -283,6 +283,7 @@ TEST_F(DamagedGameFile, OutOfRangeValuesAreRefused) {
     const Patch patches[] = {
         {"player count 9", 11, 0, {9, 0, 0, 0}},
         {"shooter -1", 11, 8, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"shooter 9", 11, 8, {9, 0, 0, 0}},
         {"chip count 2001", 11, 76, {0xD1, 0x07, 0, 0}},
         {"selected player 12", 11, 4, {12, 0, 0, 0}},
         {"seat number 9", firstSeat, 0, {0x90, 0x5F, 0x01, 0, 0, 0, 0, 0}},
@@ -673,6 +674,34 @@ TEST_F(GameFileTest, WindowPlacesComeBackOnlyWithTheDefaultGame) {
     EXPECT_EQ(g.SavedOpenWindows.Summary, 3);
     EXPECT_EQ(g.SummaryFormCount, 3) << "the live count is the windows' own";
     EXPECT_EQ(restored, (std::vector<bool>{false, true, true}));
+}
+
+// The default game keeps which of the four windows of the main record were open, each in
+// its own slot, for the windows to open again.
+TEST_F(GameFileTest, TheDefaultGameKeepsEachWindowToOpenAgain) {
+    struct Case {
+        const char* name;
+        std::int32_t GameState::*open;
+        std::int32_t WindowsToReopen::*saved;
+    } cases[] = {
+        {"dice roll files", &GameState::DiceRollFilesFormOpen, &WindowsToReopen::DiceRollFiles},
+        {"auto play", &GameState::AutoPlayFormOpen, &WindowsToReopen::AutoPlay},
+        {"auto bet", &GameState::AutoBetFormOpen, &WindowsToReopen::AutoBet},
+        {"roll pad", &GameState::RYONFormOpen, &WindowsToReopen::RYON},
+    };
+    GameState& g = gs();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Case& other : cases) g.*other.open = 0;
+        g.*c.open = -1;
+        std::string standard = Path("default.crp");
+        SaveGame(standard);
+        g.*c.open = 0;
+        g.SavedOpenWindows = WindowsToReopen{};
+        ASSERT_TRUE(OpenGame(standard));
+        for (const Case& other : cases)
+            EXPECT_EQ(g.SavedOpenWindows.*other.saved, &other == &c ? -1 : 0) << other.name;
+    }
 }
 
 TEST_F(GameFileTest, StoredLogPathsMustNameLogs) {

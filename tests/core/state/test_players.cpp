@@ -195,6 +195,111 @@ void PlayersTest::FillSeat(int seat, int base) {
     g.ComeBetMovedTotal(Column(seat, 4), 6) = M(base);
 }
 
+// Clearing a seat gives each of its entries its starting value and leaves the other
+// seats alone.
+TEST_F(PlayersTest, ClearingASeatGivesEachEntryItsStartingValue) {
+    FillSeat(3, 11);
+    FillSeat(6, 23);
+    GameState& g = gs();
+    for (int seat : {3, 6}) {
+        for (int bet = 1; bet <= 100; ++bet)
+            for (int layer = 0; layer <= 1; ++layer) g.BetTrend(seat, bet, layer) = 5 + layer;
+        for (int option = 5; option <= 12; ++option) {
+            g.SettleOperator(seat, option) = 3;
+            g.SettleAmount(seat, option) = M(4);
+            g.SettleUnits(seat, option) = M(2);
+        }
+        g.LastWinSettleChoice(seat) = g.LastLossSettleChoice(seat) = 4;
+        g.AutoAdjustBetAmounts(seat) = 0;
+        g.AutoTakeFullOdds(seat) = g.AutoLayFullOdds(seat) = g.AutoDownPlaceBets(seat) =
+            g.AutoPassDice(seat) = -1;
+        g.HandleWinningBets(seat) = 5;
+        g.HandleLosingBets(seat) = 6;
+        g.LayBias(seat) = g.PlaceBias(seat) = g.DoBias(seat) = g.DontBias(seat) = 2;
+        g.AllowReset(seat) = g.AllowActProb(seat) = 0;
+        g.AllowAct4Others(seat) = -1;
+        for (int slot = 0; slot <= 1050; ++slot) g.BRAverageHistory(seat, slot) = M(9);
+        g.BetAmount(seat, 0) = M(8);
+    }
+    ClearPlayer(3);
+
+    struct Entry {
+        const char* name;
+        std::int32_t three, six, expected;
+    };
+    const Entry entries[] = {
+        {"LastWinSettleChoice", g.LastWinSettleChoice(3), g.LastWinSettleChoice(6), 0},
+        {"LastLossSettleChoice", g.LastLossSettleChoice(3), g.LastLossSettleChoice(6), 0},
+        {"AutoAdjustBetAmounts", g.AutoAdjustBetAmounts(3), g.AutoAdjustBetAmounts(6), 2},
+        {"AutoTakeFullOdds", g.AutoTakeFullOdds(3), g.AutoTakeFullOdds(6), 0},
+        {"AutoLayFullOdds", g.AutoLayFullOdds(3), g.AutoLayFullOdds(6), 0},
+        {"AutoDownPlaceBets", g.AutoDownPlaceBets(3), g.AutoDownPlaceBets(6), 0},
+        {"AutoPassDice", g.AutoPassDice(3), g.AutoPassDice(6), 0},
+        {"HandleWinningBets", g.HandleWinningBets(3), g.HandleWinningBets(6), 0},
+        {"HandleLosingBets", g.HandleLosingBets(3), g.HandleLosingBets(6), 1},
+        {"LayBias", g.LayBias(3), g.LayBias(6), 0},
+        {"PlaceBias", g.PlaceBias(3), g.PlaceBias(6), 1},
+        {"DoBias", g.DoBias(3), g.DoBias(6), 0},
+        {"DontBias", g.DontBias(3), g.DontBias(6), 0},
+        {"AllowReset", g.AllowReset(3), g.AllowReset(6), -1},
+        {"AllowActProb", g.AllowActProb(3), g.AllowActProb(6), -1},
+        {"AllowAct4Others", g.AllowAct4Others(3), g.AllowAct4Others(6), 0},
+    };
+    for (const Entry& e : entries) {
+        EXPECT_EQ(e.three, e.expected) << e.name;
+        EXPECT_NE(e.six, e.expected) << e.name << " of another seat";
+    }
+    for (int bet = 1; bet <= 100; ++bet)
+        for (int layer = 0; layer <= 1; ++layer) {
+            EXPECT_EQ(g.BetTrend(3, bet, layer), 0) << bet << " " << layer;
+            EXPECT_EQ(g.BetTrend(6, bet, layer), 5 + layer) << bet << " " << layer;
+        }
+    for (int option = 5; option <= 12; ++option) {
+        EXPECT_EQ(g.SettleOperator(3, option), 0) << option;
+        EXPECT_EQ(g.SettleAmount(3, option), Money()) << option;
+        EXPECT_EQ(g.SettleUnits(3, option), Money()) << option;
+        EXPECT_EQ(g.SettleUnits(6, option), M(2)) << option;
+    }
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(g.RailStacks(3, slot), 100 + slot);
+    EXPECT_EQ(g.CheckStackNames(3, 99), "");
+    EXPECT_EQ(g.BRHistory(3, 1050), Money());
+    // The moving averages are cleared in their first 526 slots only.
+    EXPECT_EQ(g.BRAverageHistory(3, 0), Money());
+    EXPECT_EQ(g.BRAverageHistory(3, 525), Money());
+    EXPECT_EQ(g.BRAverageHistory(3, 526), M(9));
+    EXPECT_EQ(g.BetAmount(3, 0), M(8)) << "bet 0 is kept";
+    EXPECT_EQ(g.BetAmount(3, 1), Money());
+    EXPECT_EQ(g.BetAmount(3, 200), Money());
+    EXPECT_EQ(g.BetAmount(6, 200), M(223));
+    EXPECT_EQ(g.SessionsLogFileName(3), "");
+    EXPECT_EQ(g.PlayerNames(3), "P3") << "the name is the caller's";
+}
+
+// Removing a player keeps the any-script-active flag while another seat's script is
+// active, whichever seat that is.
+TEST_F(PlayersTest, RemovingAPlayerKeepsTheFlagOfTheOtherActiveScripts) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat)
+        ASSERT_EQ(SeatAs(seat, "P" + std::to_string(seat), "100"), -1);
+    for (int active = 2; active <= 8; ++active) {
+        SCOPED_TRACE(active);
+        const int removed = active == 8 ? 7 : 8;
+        if (g.PlayerNames(removed).empty()) {
+            ASSERT_EQ(SeatAs(removed, "P" + std::to_string(removed), "100"), -1);
+        }
+        for (int seat = 0; seat <= 8; ++seat) g.AutoBetActive(seat) = 0;
+        g.AutoBetActive(active) = -1;
+        g.AutoBetActive(removed) = -1;
+        g.AutoBetActive(0) = -1;
+        RemovePlayer(removed);
+        EXPECT_EQ(g.AutoBetActive(0), -1);
+    }
+    for (int seat = 0; seat <= 8; ++seat) g.AutoBetActive(seat) = 0;
+    g.AutoBetActive(1) = g.AutoBetActive(0) = -1;
+    RemovePlayer(1);
+    EXPECT_EQ(g.AutoBetActive(0), 0) << "the only active script left";
+}
+
 TEST_F(PlayersTest, MovingTwiceRestoresEveryTable) {
     FillSeat(3, 11);
     FillSeat(6, 23);
@@ -232,7 +337,10 @@ TEST_F(PlayersTest, MovingToAnEmptySeat) {
     g.MainWindow.StatusLeft(2) = 77;
     StartEventsLog();
     g.RecordEvents = -1;
+    int arranged = 0;
+    hooks().ArrangeStatusBoxes = [&] { ++arranged; };
     EXPECT_EQ(MovePlayer(2, 7), -1);
+    EXPECT_EQ(arranged, 1) << "the boxes are arranged after the move";
     EXPECT_EQ(g.PlayerNames(2), "");
     EXPECT_EQ(g.Shooter, 7);
     EXPECT_EQ(g.OriginalShooter, 7);
@@ -328,6 +436,27 @@ TEST_F(DiceTest, OnlyMinusOneOfAutoPassDiceSkipsTheSeat) {
         g.AutoPassDice(2) = c.value;
         PassTheDice(1);
         EXPECT_EQ(g.Shooter, c.shooter);
+    }
+}
+
+// A pass by the shooter's choice is logged while the events log records shooter changes,
+// and only then.
+TEST_F(DiceTest, APassIsLoggedOnlyWhileShooterChangesAreRecorded) {
+    GameState& g = gs();
+    StartEventsLog();
+    struct Case {
+        Flag events, shooterChanges;
+        bool logged;
+    } cases[] = {{-1, -1, true}, {-1, 0, false}, {0, -1, false}, {0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.events << " " << c.shooterChanges);
+        ClearEventsLog();
+        g.Shooter = g.OriginalShooter = 3;
+        g.RecordEvents = c.events;
+        g.RecordShooterChanges = c.shooterChanges;
+        PassTheDice(1);
+        EXPECT_EQ(g.Shooter, 2);
+        EXPECT_EQ(EventsLogLines().size(), c.logged ? 1u : 0u);
     }
 }
 
@@ -489,7 +618,16 @@ TEST_F(DiceTest, HandRollover) {
     g.Bankroll(3) = M(140);
     g.HighBankroll(3) = M(150);
     g.HandComeOutRolls = 2;
+    for (int bet : {1, 93}) {  // the first and the last bet move too
+        g.BetDecidedStats(3, bet, 1) = M(bet);
+        g.BetLostStats(3, bet, 6) = M(bet + 1);
+    }
     RollSessionStats();
+    for (int bet : {1, 93}) {
+        EXPECT_EQ(g.BetDecidedStats(12, bet, 1), M(bet)) << bet;
+        EXPECT_EQ(g.BetLostStats(12, bet, 6), M(bet + 1)) << bet;
+        EXPECT_EQ(g.BetDecidedStats(3, bet, 1), Money()) << bet;
+    }
     EXPECT_EQ(g.RollEventCounts(3, 0), 0);
     EXPECT_EQ(g.RollEventCounts(12, 0), 6);
     EXPECT_EQ(g.BetWonStats(12, 43, 2), M(10));

@@ -80,6 +80,7 @@ TEST_F(ProbabilityFileTest, NegativeWeightIsRefusedWhereItMeansAProbability) {
         {13, 7, true},   // die 2 showing 6
         {1, 3, false},   // total 2 has one pair only
         {10, 4, false},  // total 11 has two pairs
+        {11, 3, false},  // total 12 has one pair only
         {0, 5, false},   // row 0
         {7, 0, false},   // column 0
         {12, 1, false},  // the face rows start at column 2
@@ -99,7 +100,11 @@ TEST_F(ProbabilityFileTest, NegativeWeightIsRefusedWhereItMeansAProbability) {
         EXPECT_EQ(LoadProbabilityFile(Path("bad.prb")), c.refused ? 0 : -1);
         EXPECT_TRUE(g.ProbMatrix == (c.refused ? before : written));
         EXPECT_EQ(g.ProbFileName, c.refused ? "kept.prb" : Path("bad.prb"));
-        EXPECT_EQ(shown.size(), c.refused ? 1u : 0u);
+        ASSERT_EQ(shown.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(shown[0].helpId, 105);
+            EXPECT_EQ(shown[0].options, 0x201);
+        }
     }
 }
 

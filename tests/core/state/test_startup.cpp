@@ -69,6 +69,7 @@ TEST_F(StartupTest, SoundLists) {
     EXPECT_EQ(g.StickPersonVoice, 1);
     EXPECT_EQ(g.StickCallFiles(1), g.ProgramFolder + "Mary01.stk");
     EXPECT_EQ(g.StickCallFiles(18), g.ProgramFolder + "Mary18.stk");
+    for (int clip : {0, 19, 20}) EXPECT_EQ(g.StickCallFiles(clip), "") << "only clips 1 to 18";
     EXPECT_EQ(g.WinSound, 1);
     EXPECT_EQ(g.CheckSound, 1);
     EXPECT_EQ(g.DiceSound, 2) << "SOFT.DCE counts as soft.dce";
@@ -91,6 +92,15 @@ TEST_F(StartupTest, VoiceNamesAreTheFileNamesLessTheirClipNumbers) {
     EXPECT_EQ(g.StickPersonVoice, 1);
     EXPECT_EQ(g.StickCallFiles(1), g.ProgramFolder + "01.stk");
     EXPECT_EQ(g.StickCallFiles(17), g.ProgramFolder + "17.stk");
+}
+
+// The screen's twips per pixel, across and down, as the platform measures them.
+TEST_F(StartupTest, ScreenMetricsComeFromThePlatform) {
+    env.twipsPerPixelX = 12;
+    env.twipsPerPixelY = 18;
+    ASSERT_TRUE(StartUp(env));
+    EXPECT_EQ(gs().TwipsPerPixelX, 12);
+    EXPECT_EQ(gs().TwipsPerPixelY, 18);
 }
 
 TEST_F(StartupTest, NoSoundsAtAll) {

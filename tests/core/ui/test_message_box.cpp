@@ -207,12 +207,15 @@ TEST_F(MessageBoxGame, EveryClosingReadsTheFieldsBackAndResetsTheAutoBetTimer) {
     MessageReply closed;
     closed.result = MsgAnswer::None;
     closed.input1 = "12";
+    closed.input2 = "7";
     replies.push_back(closed);
     ShowMessage(1);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(gs().MsgResult, 6);
     EXPECT_EQ(gs().InputText, "12");
     EXPECT_EQ(gs().InputAmount, Money::FromWhole(12));
+    EXPECT_EQ(gs().InputText2, "7");
+    EXPECT_EQ(gs().InputAmount2, Money::FromWhole(7));
     EXPECT_EQ(gs().MsgFormOpen, 0);
 
     // A notice is read back when its caller takes it down.
@@ -305,6 +308,11 @@ TEST_F(MessageBoxClick, AsksToStopWhatRuns) {
     EXPECT_EQ(message->Questions().back().first, "Do you want to stop Auto-Rolling?");
     EXPECT_EQ(gs().MsgResult, 7);
     EXPECT_EQ(toggles, 1);
+    // Yes stops Auto-Rolling.
+    message->QueueYesNo(MsgAnswer::Yes);
+    EXPECT_FALSE(MessageBoxClicked("Bet"));
+    EXPECT_EQ(message->Questions().back().first, "Do you want to stop Auto-Rolling?");
+    EXPECT_EQ(toggles, 2);
 }
 
 TEST_F(MessageBoxClick, AScriptPromptClosesOnlyOnYes) {
