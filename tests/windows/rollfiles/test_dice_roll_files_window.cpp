@@ -248,8 +248,11 @@ TEST_F(DiceRollFilesWindowTest, PadFacesShowThePairInTheWindowFont) {
     const QFontMetrics fm(w->centralWidget()->font());
     struct Case {
         int d1, d2, group;
-    } cases[] = {{1, 1, 0}, {6, 6, 0}, {1, 2, 1}, {5, 6, 1}, {2, 2, 2}, {4, 6, 2},
-                 {1, 4, 3}, {6, 3, 3}, {3, 3, 4}, {2, 6, 4}, {3, 4, 5}, {6, 1, 5}};
+    };
+    // Every pair, in the order of the buttons: die 1 by rows, die 2 by columns.
+    std::vector<Case> cases;
+    for (int d1 = 1; d1 <= 6; ++d1)
+        for (int d2 = 1; d2 <= 6; ++d2) cases.push_back({d1, d2, 5 - std::abs(7 - d1 - d2)});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.d1) + "." + std::to_string(c.d2));
         QPushButton* b = w->cmdRollNumbers[static_cast<std::size_t>(6 * (c.d1 - 1) + c.d2 - 1)];
@@ -267,11 +270,36 @@ TEST_F(DiceRollFilesWindowTest, PadFacesShowThePairInTheWindowFont) {
         const QRect ink = fm.tightBoundingRect(QStringLiteral("%1.%2").arg(c.d1).arg(c.d2));
         EXPECT_NEAR(right - left + 1, ink.width(), 2);
         EXPECT_NEAR(left, face.width() - 1 - right, 3);
+        // The text in the group's text colour.
+        const QColor ink_ = QColorFromColorRef(gs().RollTotalColors(1, c.group));
+        bool inked = false;
+        for (int y = 0; y < face.height() && !inked; ++y)
+            for (int x = 0; x < face.width() && !inked; ++x) inked = face.pixelColor(x, y) == ink_;
+        EXPECT_TRUE(inked);
     }
     Save(w->frameRecordRolls, "pad.png");
 }
 
 // The next-roll box: a typed character passes only as a digit or Backspace, and only with a
+
+// Each of the 36 pad buttons writes its pair: button i is die 1 = i div 6 + 1 and die 2 =
+// i mod 6 + 1, the byte die 1 x 4 + die 2 x 32; the rows given as examples are checked by
+// their bytes as well.
+TEST_F(DiceRollFilesWindowTest, EveryPadButtonWritesItsPair) {
+    frmDiceRollFiles* w = Open({});
+    for (int i = 0; i < 36; ++i) w->cmdRollNumbers[static_cast<std::size_t>(i)]->click();
+    const std::vector<std::uint8_t> bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), 36u);
+    for (int d1 = 1; d1 <= 6; ++d1)
+        for (int d2 = 1; d2 <= 6; ++d2)
+            EXPECT_EQ(bytes[static_cast<std::size_t>(6 * (d1 - 1) + d2 - 1)], d1 * 4 + d2 * 32)
+                << d1 << "." << d2;
+    const std::pair<int, int> examples[] = {{0, 36},   {1, 68},   {5, 196}, {6, 40},
+                                            {11, 200}, {14, 108}, {30, 56}, {35, 216}};
+    for (const auto& [button, byte] : examples)
+        EXPECT_EQ(bytes[static_cast<std::size_t>(button)], byte) << button;
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "36");
+}
 // file open; keys that type nothing (the caret, undo, select all) reach the box.
 TEST_F(DiceRollFilesWindowTest, NextRollBoxTakesDigitsAndEditingKeys) {
     frmDiceRollFiles* w = Open(Rolls(50));
