@@ -190,6 +190,20 @@ TEST_F(AutoPlayRulesTest, HandlingRulesAndBiasesAreWrittenForTheChosenSeatsOnly)
     EXPECT_EQ(g.SettleAmount(0, 9), Money());
 }
 
+// Each of the four bias boxes writes its own setting and no other: Lay, Place, Do (the
+// odds of the do side) and Don't.
+TEST_F(AutoPlayRulesTest, EveryBiasBoxWritesItsOwnSetting) {
+    GameState& g = gs();
+    const AutoPlayBias boxes[4] = {AutoPlayBias::Lay, AutoPlayBias::Place, AutoPlayBias::Do,
+                                   AutoPlayBias::Dont};
+    for (int k = 0; k < 4; ++k) {
+        g.LayBias(1) = g.PlaceBias(1) = g.DoBias(1) = g.DontBias(1) = 0;
+        EXPECT_TRUE(SetAutoPlayBias(kAnn, boxes[k], 2)) << k;
+        const std::int32_t shown[4] = {g.LayBias(1), g.PlaceBias(1), g.DoBias(1), g.DontBias(1)};
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(shown[j], j == k ? 2 : 0) << k << " " << j;
+    }
+}
+
 TEST_F(AutoPlayRulesTest, ModificationRowsTakeOperatorUnitsAndAmount) {
     GameState& g = gs();
     int op = 0;
