@@ -413,6 +413,63 @@ TEST_F(DiceRollFilesWindowTest, MultiColumnHighlightsAndCountsColumns) {
     EXPECT_EQ(gs().RollListDisplay & 16, 0);
 }
 
+// The Highlight menu: a total item sets or clears every pair of its total at once, a pair
+// item its own ordered pair alone, and opening the menu checks a total only when all its
+// pairs are set.
+TEST_F(DiceRollFilesWindowTest, HighlightMenuByTotalAndByPair) {
+    frmDiceRollFiles* w = Open(Rolls(40));
+    GameState& g = gs();
+    const auto pairsSet = [&g] {
+        int n = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) n += g.RollHiLite(a, b) == -1 ? 1 : 0;
+        return n;
+    };
+    const int pairsOfTotal[11] = {1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1};  // totals 2 to 12
+    for (int t = 2; t <= 12; ++t) {
+        SCOPED_TRACE(t);
+        w->mnuAll[static_cast<std::size_t>(t - 2)]->trigger();
+        EXPECT_EQ(pairsSet(), pairsOfTotal[t - 2]);
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b)
+                EXPECT_EQ(g.RollHiLite(a, b), a + b == t ? -1 : 0) << a << "." << b;
+        EXPECT_EQ(g.RollHiLite(0, 0), -1);
+        emit w->mnuHighlight->aboutToShow();
+        for (int u = 2; u <= 12; ++u)
+            EXPECT_EQ(w->mnuAll[static_cast<std::size_t>(u - 2)]->isChecked(), u == t) << u;
+        w->mnuAll[static_cast<std::size_t>(t - 2)]->trigger();  // and off again
+        EXPECT_EQ(pairsSet(), 0);
+        EXPECT_EQ(g.RollHiLite(0, 0), 0);
+    }
+    // (3, 4) alone: not (4, 3), and 7 stays unchecked.
+    w->mnuPip[2][3]->trigger();
+    EXPECT_EQ(g.RollHiLite(3, 4), -1);
+    EXPECT_EQ(g.RollHiLite(4, 3), 0);
+    emit w->mnuHighlight->aboutToShow();
+    EXPECT_TRUE(w->mnuPip[2][3]->isChecked());
+    EXPECT_FALSE(w->mnuPip[3][2]->isChecked());
+    EXPECT_FALSE(w->mnuAll[5]->isChecked());
+    // (1, 2) set and (2, 1) clear: 3 unchecked; clicking it sets both, again clears both.
+    w->mnuPip[0][1]->trigger();
+    emit w->mnuHighlight->aboutToShow();
+    EXPECT_FALSE(w->mnuAll[1]->isChecked());
+    w->mnuAll[1]->trigger();
+    EXPECT_EQ(g.RollHiLite(1, 2), -1);
+    EXPECT_EQ(g.RollHiLite(2, 1), -1);
+    w->mnuAll[1]->trigger();
+    EXPECT_EQ(g.RollHiLite(1, 2), 0);
+    EXPECT_EQ(g.RollHiLite(2, 1), 0);
+    // All, then the menu checks every total; Clear all clears every pair.
+    w->mnuHighliteAll->trigger();
+    EXPECT_EQ(pairsSet(), 36);
+    emit w->mnuHighlight->aboutToShow();
+    for (int u = 2; u <= 12; ++u)
+        EXPECT_TRUE(w->mnuAll[static_cast<std::size_t>(u - 2)]->isChecked()) << u;
+    w->mnuClearAll->trigger();
+    EXPECT_EQ(pairsSet(), 0);
+    EXPECT_EQ(g.RollHiLite(0, 0), 0);
+}
+
 TEST_F(DiceRollFilesWindowTest, RecorderKeysPadAndFontKeys) {
     frmDiceRollFiles* w = Open({});
     Key(w, Qt::Key_P, Qt::AltModifier);
