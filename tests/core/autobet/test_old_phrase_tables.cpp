@@ -422,11 +422,8 @@ TEST(OldPhraseTablesTest, EveryOldPhrasePairInItsPlace) {
 
 TEST(OldPhraseTablesTest, EveryObsoleteCommandPairInItsPlace) {
     static const Pair kPairs[] = {
-        {"reset ", "'Reset "},
-        {"close file", "'Close file"},
-        {"all flags", "'all flags"},
-        {"any flag", "'any flag"},
-        {" flag ", "'flag "},
+        {"reset ", "'Reset "},     {"close file", "'Close file"}, {"all flags", "'all flags"},
+        {"any flag", "'any flag"}, {" flag ", "'flag "},
     };
     ExpectTable(ObsoleteCommandPairs(), kPairs, std::size(kPairs));
 }
