@@ -126,10 +126,10 @@ TEST_F(BankrollGraphModelTest, AutoShiftBringsTheBankrollStrictlyInside) {
         double scale, top, bankroll, newTop;
     };
     const Case cases[] = {
-        {1, 150, 149, 150},    {1, 150, -149, 150},  // inside: nothing moves
-        {1, 150, 150, 200},    {1, 150, -150, 100},  // on the top or the bottom edge
-        {1, 150, 420, 450},    {1, 150, -420, -150},  // several steps either way
-        {4, 600, -601, 400},   {0.2, 30, 31, 40},
+        {1, 150, 149, 150},  {1, 150, -149, 150},   // inside: nothing moves
+        {1, 150, 150, 200},  {1, 150, -150, 100},   // on the top or the bottom edge
+        {1, 150, 420, 450},  {1, 150, -420, -150},  // several steps either way
+        {4, 600, -601, 400}, {0.2, 30, 31, 40},
     };
     for (const Case& c : cases) {
         BankrollGraph b = Graph(0, 1);
