@@ -408,10 +408,19 @@ TEST_F(RunActionsTest, MessagesFollowTheNotices) {
     EXPECT_EQ(shown[0].text, "hi");
     EXPECT_EQ(shown[0].title, "Auto-Bet (Ann)");
     EXPECT_EQ(shown[0].options, 0x80001);
+    EXPECT_EQ(shown[0].helpId, 550);
+    // The question needs no notice, also under Hyper-Drive: Yes and No with the question
+    // icon, and no Hide box.
     g.HyperDriveActive = -1;
+    g.NotifyFlags = 0;
     Reply(7);
     EXPECT_EQ(Do("yes/no question \"sure?\" : csn1 = answer"), 0);
     EXPECT_EQ(g.CheckStackNames(1, 1), "7");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].text, "sure?");
+    EXPECT_EQ(shown[1].title, "Auto-Bet (Ann)");
+    EXPECT_EQ(shown[1].helpId, 550);
+    EXPECT_EQ(shown[1].options, 0x406);
 }
 
 TEST_F(RunActionsTest, OutputFilesByteForByte) {

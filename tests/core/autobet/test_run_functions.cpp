@@ -144,6 +144,34 @@ TEST_F(RunFunctionsTest, ReferenceFunctions) {
     for (const FunctionCase& c : cases) EXPECT_EQ(Value(c.expression), c.value) << c.expression;
 }
 
+// Every bet function on every number it takes names its own bet: the seven groups of
+// point bets in the order 4, 5, 6, 8, 9, 10 from their first bets 1, 7, 13, 19, 25, 31
+// and 37, Big 6 and 8 as 50 and 51, the hardways 4 to 10 as 52 to 55 and the seventeen
+// hops as 67 to 83. Each bet holds its own number in dollars, so the value read is the
+// bet's number.
+TEST_F(RunFunctionsTest, EveryBetFunctionNamesItsBet) {
+    Seat(1, "Ann");
+    GameState& g = gs();
+    for (int bet = 1; bet <= 93; ++bet) g.BetAmount(1, bet) = Money::FromWhole(bet);
+    const std::pair<const char*, int> groups[] = {
+        {"lay", 1},       {"dontcome", 7}, {"dontcomeodds", 13}, {"come", 19},
+        {"comeodds", 25}, {"place", 31},   {"buy", 37}};
+    const int points[6] = {4, 5, 6, 8, 9, 10};
+    for (const auto& [name, first] : groups)
+        for (int i = 0; i < 6; ++i) {
+            const std::string e = std::string(name) + "(" + std::to_string(points[i]) + ")";
+            EXPECT_EQ(Value(e), std::to_string(first + i)) << e;
+        }
+    EXPECT_EQ(Value("big(6)"), "50");
+    EXPECT_EQ(Value("big(8)"), "51");
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Value("hard(" + std::to_string(4 + 2 * k) + ")"), std::to_string(52 + k)) << k;
+    const char* hops[17] = {"1.3", "1.4", "1.5", "1.6", "2.2", "2.3", "2.4", "2.5", "2.6",
+                            "3.3", "3.4", "3.5", "3.6", "4.4", "4.5", "4.6", "5.5"};
+    for (int k = 0; k < 17; ++k)
+        EXPECT_EQ(Value(std::string("hop(") + hops[k] + ")"), std::to_string(67 + k)) << hops[k];
+}
+
 TEST_F(RunFunctionsTest, AssigningToAFunctionSetsTheBetItNames) {
     Seat(1, "Ann", 1000);
     Script(1, {"place(6) = 12 :", "place(4.5) = 10"});

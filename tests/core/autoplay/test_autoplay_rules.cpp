@@ -84,6 +84,47 @@ TEST_F(AutoPlayRulesTest, DownPlaceBetsTakesThePlaceBetOnThePointBehindAPassLine
     EXPECT_EQ(g.BetAmount(1, 34), M(12));
 }
 
+// Every number, both ways: a Come bet on a number takes down the Place bet on that number
+// alone, and so does a Pass Line bet with its point on.
+TEST_F(AutoPlayRulesTest, DownPlaceBetsFindsThePlaceBetOfEveryNumber) {
+    GameState& g = gs();
+    const int numbers[6] = {4, 5, 6, 8, 9, 10};
+    const auto placeAll = [] {
+        for (int j = 0; j < 6; ++j) {
+            const int bet = 31 + j;  // Place 4, 5, 6, 8, 9, 10
+            if (gs().BetAmount(1, bet) == Money()) Place(1, bet, bet == 33 || bet == 34 ? 12 : 10);
+        }
+    };
+    const auto expectDownOnly = [&g](int down, const std::string& why) {
+        for (int j = 0; j < 6; ++j) {
+            const int bet = 31 + j;
+            EXPECT_EQ(g.BetAmount(1, bet) == Money(), bet == down) << why << ": Place bet " << bet;
+        }
+    };
+    g.Point = 5;
+    for (int i = 0; i < 6; ++i) {
+        const std::string why = "a Come bet on " + std::to_string(numbers[i]);
+        placeAll();
+        Place(1, 45, 10);
+        MoveBetToNumber(1, 45, 19 + i);  // Come 4 to Come 10
+        SetAutoPlaySwitch(kAnn, AutoPlaySwitch::DownPlaceBets, true);
+        expectDownOnly(31 + i, why);
+        SetAutoPlaySwitch(kAnn, AutoPlaySwitch::DownPlaceBets, false);
+        g.BetAmount(1, 19 + i) = Money();  // the next case starts without it
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::string why = "the Pass Line on the point " + std::to_string(numbers[i]);
+        placeAll();
+        g.Point = 0;
+        Place(1, 43, 10);
+        g.Point = numbers[i];
+        g.ContractBetAmount(1, 43) = M(10);
+        SetAutoPlaySwitch(kAnn, AutoPlaySwitch::DownPlaceBets, true);
+        expectDownOnly(31 + i, why);
+        SetAutoPlaySwitch(kAnn, AutoPlaySwitch::DownPlaceBets, false);
+    }
+}
+
 TEST_F(AutoPlayRulesTest, FullOddsAreTakenAndLaidForEverySeatOnlyWhereThereIsABet) {
     GameState& g = gs();
     // No point and no Come bet on a number: nothing changes.
@@ -165,6 +206,20 @@ TEST_F(AutoPlayRulesTest, BiasValuesAreReadForTheHouseAndEverySeat) {
         EXPECT_EQ(AutoPlayBiasValue(seat, AutoPlayBias::Dont), 1);
     }
     for (int seat : {-1, 9}) EXPECT_EQ(AutoPlayBiasValue(seat, AutoPlayBias::Place), 0) << seat;
+}
+
+// Each of the four bias boxes writes its own setting and no other: Lay, Place, Do (the
+// odds of the do side) and Don't.
+TEST_F(AutoPlayRulesTest, EveryBiasBoxWritesItsOwnSetting) {
+    GameState& g = gs();
+    const AutoPlayBias boxes[4] = {AutoPlayBias::Lay, AutoPlayBias::Place, AutoPlayBias::Do,
+                                   AutoPlayBias::Dont};
+    for (int k = 0; k < 4; ++k) {
+        g.LayBias(1) = g.PlaceBias(1) = g.DoBias(1) = g.DontBias(1) = 0;
+        EXPECT_TRUE(SetAutoPlayBias(kAnn, boxes[k], 2)) << k;
+        const std::int32_t shown[4] = {g.LayBias(1), g.PlaceBias(1), g.DoBias(1), g.DontBias(1)};
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(shown[j], j == k ? 2 : 0) << k << " " << j;
+    }
 }
 
 TEST_F(AutoPlayRulesTest, ModificationRowsTakeOperatorUnitsAndAmount) {

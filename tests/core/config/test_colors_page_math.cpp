@@ -63,11 +63,32 @@ TEST(ColorsPageMathTest, SamplesAreHitWithinTheirEdges) {
         {396, 34, ColorSampleKind::Die, 5},
         {397, 10, ColorSampleKind::None, -1},
         {364, 10, ColorSampleKind::None, -1},
+        // The other three dice, all at the left of option 5: die 2 (options 7 and 8 at
+        // 40 and 60) c = 118, y 43 to 74; the hardway die (9, 10) c = 198, y 83 to 114;
+        // the prop die (11, 12) c = 278, y 123 to 154.
+        {380, 42, ColorSampleKind::None, -1},
+        {365, 43, ColorSampleKind::Die, 7},
+        {396, 74, ColorSampleKind::Die, 7},
+        {380, 83, ColorSampleKind::Die, 9},
+        {380, 114, ColorSampleKind::Die, 9},
+        {380, 123, ColorSampleKind::Die, 11},
+        {380, 154, ColorSampleKind::Die, 11},
+        {380, 155, ColorSampleKind::None, -1},
     };
     for (const Case& c : cases) {
         const ColorSampleHit hit = ColorSampleAt(c.x, c.y, o);
         EXPECT_EQ(hit.kind, c.kind) << c.x << "," << c.y;
         EXPECT_EQ(hit.item, c.item) << c.x << "," << c.y;
+    }
+    // The die's place follows its pips option's height: with option 8 30 high, c = 40 +
+    // 60 + 30 = 130 and die 2 covers y 49 to 80.
+    {
+        ColorOptionBoxes tall = o;
+        tall[8].height = 30;
+        EXPECT_EQ(ColorSampleAt(380, 48, tall).kind, ColorSampleKind::None);
+        EXPECT_EQ(ColorSampleAt(380, 49, tall).item, 7);
+        EXPECT_EQ(ColorSampleAt(380, 80, tall).item, 7);
+        EXPECT_EQ(ColorSampleAt(380, 81, tall).kind, ColorSampleKind::None);
     }
     // The pip colours (6, 8, 10, 12) are taken from their die's sample only: moved away
     // from it, the place a small swatch would have beside them takes nothing.

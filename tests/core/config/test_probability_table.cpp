@@ -188,6 +188,60 @@ TEST_F(ProbabilityTableTest, CombinationAndTotalBounds) {
     EXPECT_EQ(W(2, 1), 0);
 }
 
+// A combination under a locked face of either die, worked from the fair table (2778 a
+// combination, 16667 a face): the face's five other combinations share what the face
+// leaves, (16667 - v) / 5, the other 30 share the rest, and the unlocked totals and
+// faces become the sums of their combinations.
+TEST_F(ProbabilityTableTest, ACombinationUnderALockedFaceOfEitherDie) {
+    // The cell of the pair d1.d2: row d1 + d2 - 1, and column d1 + 1 up to total 7, else
+    // d1 + 7 - row.
+    const auto at = [this](int d1, int d2) {
+        const int row = d1 + d2 - 1;
+        return W(row <= 6 ? d1 + 1 : d1 + 7 - row, row);
+    };
+    struct Case {
+        const char* name;
+        int lockRow, lockColumn;  // the locked face
+        int d1, d2;               // the combination entered
+        double percent;
+        std::int32_t share;  // each of the face's other five combinations
+    };
+    const Case cases[] = {
+        {"die-1 face 1, 1.1 at 5 %", 12, 2, 1, 1, 5, 2333},
+        {"die-2 face 1, 1.1 at 5 %", 13, 2, 1, 1, 5, 2333},
+        {"die-2 face 6, 6.6 at 10 %", 13, 7, 6, 6, 10, 1333},
+        {"die-1 face 6, 6.6 at 10 %", 12, 7, 6, 6, 10, 1333},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        M().Flags(c.lockRow, c.lockColumn) = kCellLocked;
+        const bool die1 = c.lockRow == 12;
+        const int row = c.d1 + c.d2 - 1;
+        const int column = row <= 6 ? c.d1 + 1 : c.d1 + 7 - row;
+        EXPECT_EQ(Enter(column, row, c.percent), ProbEntryResult::Taken);
+        const std::int32_t v = static_cast<std::int32_t>(c.percent * 1000);
+        EXPECT_EQ(at(c.d1, c.d2), v);
+        EXPECT_EQ(W(c.lockColumn, c.lockRow), 16667);
+        int others = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) {
+                if (a == c.d1 && b == c.d2) continue;
+                const bool onFace = die1 ? a == c.d1 : b == c.d2;
+                EXPECT_EQ(at(a, b), onFace ? c.share : 2778) << a << "." << b;
+                others += onFace ? 1 : 0;
+            }
+        EXPECT_EQ(others, 5);
+        // The unlocked face of the other die through the pair: the pair and five fair
+        // combinations.
+        const int otherRow = die1 ? 13 : 12, otherColumn = (die1 ? c.d2 : c.d1) + 1;
+        EXPECT_EQ(W(otherColumn, otherRow), v + 5 * 2778);
+        // The pair's own total (2 or 12) holds only the pair.
+        EXPECT_EQ(W(1, row), v);
+        EXPECT_EQ(DiceMode(M()), -1);
+    }
+}
+
 TEST_F(ProbabilityTableTest, RefusalsLockTheCellAndKeepItsValue) {
     M().Flags(1, 2) = kCellLocked;  // 1.1
     gs().ProbChanged = 0;

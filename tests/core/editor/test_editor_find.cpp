@@ -40,6 +40,39 @@ TEST_F(EditorFindTest, FindPreviousWrapsBackwards) {
     }
 }
 
+// Where each search starts, for every form of the selection, either end first: forward
+// just after a one-line selection and at the earlier end of one over several lines;
+// backward just before a one-line selection and at the later end of one over several.
+TEST_F(EditorFindTest, EachSearchStartsWhereTheSelectionSays) {
+    struct Case {
+        const char* what;
+        std::int32_t anchorLine, anchorCol, caretLine, caretCol;
+        ed::EditorSelection next, previous;
+    };
+    const Case cases[] = {
+        {"a caret", 2, 5, 2, 5, Match(2, 6, 2), Match(2, 3, 2)},
+        {"a caret before a match", 2, 3, 2, 3, Match(2, 3, 2), Match(2, 0, 2)},
+        // Backward within the first character only: no match there, so the last one of
+        // the line before.
+        {"one line, anchor first", 2, 1, 2, 5, Match(2, 6, 2), Match(1, 6, 2)},
+        {"one line, caret first", 2, 5, 2, 1, Match(2, 6, 2), Match(1, 6, 2)},
+        {"lines, anchor first", 1, 4, 3, 6, Match(1, 6, 2), Match(3, 3, 2)},
+        {"lines, caret first", 3, 6, 1, 4, Match(1, 6, 2), Match(3, 3, 2)},
+        {"lines, the later end nearer the start", 1, 4, 3, 1, Match(1, 6, 2), Match(2, 6, 2)},
+        {"lines, the later end first", 3, 1, 1, 4, Match(1, 6, 2), Match(2, 6, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Load({"ab ab ab", "ab ab ab", "ab ab ab"});
+        Select(c.anchorLine, c.anchorCol, c.caretLine, c.caretCol);
+        EXPECT_TRUE(model.FindNext("ab", down));
+        EXPECT_EQ(model.Sel(), c.next);
+        Select(c.anchorLine, c.anchorCol, c.caretLine, c.caretCol);
+        EXPECT_TRUE(model.FindPrevious("ab", up));
+        EXPECT_EQ(model.Sel(), c.previous);
+    }
+}
+
 TEST_F(EditorFindTest, ASingleOccurrenceIsFoundEveryTime) {
     Load({"one", "Roll", "two"});
     Caret(3, 1);

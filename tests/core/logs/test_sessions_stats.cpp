@@ -105,6 +105,22 @@ TEST_F(SessionsStatsTest, ThreeSessionsOneTwoThree) {
     EXPECT_EQ(r.current[16], "100%");
 }
 
+// Every whole standard deviation on either side of the mean is marked while it lies on
+// the histogram. Ten sessions 0, eight of 10 and 20: mean 10 (column 262), SD the square
+// root of 20, 4.4721; Low 0 and High 20 put mean + SD at 14.4721 / 20 x 524 = 379.2, mean
+// + 2 SD at 496.3, mean - SD at 144.8 and mean - 2 SD at 27.7; three SDs fall off both
+// ends.
+TEST_F(SessionsStatsTest, EveryWholeDeviationOnTheHistogramIsMarked) {
+    WriteLog(input.path, Whole({0, 10, 10, 10, 10, 10, 10, 10, 10, 20}));
+    ASSERT_TRUE(Run().ok);
+    EXPECT_EQ(Markers(262), Money::FromRaw(0xFF0000));  // the mean, above 0: blue
+    for (int column : {379, 496, 145, 28})
+        EXPECT_EQ(Markers(column), Money::FromRaw(0x808080)) << column;
+    int marked = 0;
+    for (int k = 0; k < kHistogramColumns; ++k) marked += Markers(k).IsZero() ? 0 : 1;
+    EXPECT_EQ(marked, 5);
+}
+
 // The in-range count's word and the median's caption in each language: one session
 // against several, a median found exactly against one between two columns.
 TEST_F(SessionsStatsTest, TheCountWordAndTheMedianCaptionInEveryLanguage) {

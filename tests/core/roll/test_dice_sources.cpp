@@ -181,6 +181,45 @@ TEST_F(DiceSources, SingleRollWaitsHalfASecondForAMissingPopupFile) {
     EXPECT_EQ(g.RollEventCounts(18, 0), 0);
 }
 
+// A single roll started 0.2 seconds before midnight gives up as the clock passes it,
+// before its half second is over.
+TEST_F(DiceSources, SingleRollWaitForAPopupFileEndsAtMidnight) {
+    GameState& g = gs();
+    g.PopupRollFileOn = -1;
+    g.PopupRollFileName = Path("never.txt");
+    const std::int64_t before = recorders.clock.Milliseconds();
+    const std::int64_t atStart = 86400000 - 200 - before;  // clock 0 this long after midnight
+    recorders.clock.SetStart(
+        {2026, 12, 28, static_cast<int>(atStart / 3600000), static_cast<int>(atStart / 60000 % 60),
+         static_cast<int>(atStart / 1000 % 60), static_cast<int>(atStart % 1000)});
+    RollDice();
+    const std::int64_t waited = recorders.clock.Milliseconds() - before;
+    EXPECT_GE(waited, 200);
+    EXPECT_LT(waited, 500);
+    EXPECT_EQ(g.RollEventCounts(18, 0), 0);
+}
+
+// Under Auto-Roll the wait has no limit: a file that comes after three seconds is rolled.
+TEST_F(DiceSources, UnderAutoRollTheWaitForAPopupFileHasNoLimit) {
+    GameState& g = gs();
+    g.PopupRollFileOn = -1;
+    g.PopupRollFileName = Path("slow.txt");
+    g.AutoRollActive = -1;
+    const std::int64_t before = recorders.clock.Milliseconds();
+    recorders.clock.OnYield([&] {
+        if (g.AutoRollActive != 0 && recorders.clock.Milliseconds() - before >= 3000) {
+            WriteFile(g.PopupRollFileName, "25");
+            g.AutoRollActive = 0;  // this roll is the last
+        }
+    });
+    RollDice();
+    recorders.clock.OnYield(nullptr);
+    EXPECT_GE(recorders.clock.Milliseconds() - before, 3000);
+    EXPECT_EQ(g.RollEventCounts(18, 0), 1);
+    EXPECT_EQ(g.Die1, 2);
+    EXPECT_EQ(g.Die2, 5);
+}
+
 TEST_F(DiceSources, PopupFileThatAppearsDuringTheWaitIsRolled) {
     GameState& g = gs();
     g.PopupRollFileOn = -1;

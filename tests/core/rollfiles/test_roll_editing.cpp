@@ -61,6 +61,40 @@ TEST_F(RollEditingTest, PadEntriesInsertOrReplaceAtTheNextRoll) {
     EXPECT_EQ(shown.back().title, "Record Dice Rolls");
 }
 
+// An entry at every kind of position in a file of 20 rolls, in both modes: Insert makes
+// room whenever the next roll is a roll of the file (the first, one inside, the last), so
+// the rolls from there on move one place on; Replace writes over that roll; at total + 1
+// both append. The next roll moves one on and is the selection alone.
+TEST_F(RollEditingTest, EveryEntryPositionInBothModes) {
+    struct Case {
+        std::int32_t mode, next;
+        bool grows;
+    };
+    const Case cases[] = {{0, 1, true},  {0, 5, true},  {0, 20, true},  {0, 21, true},
+                          {1, 1, false}, {1, 5, false}, {1, 20, false}, {1, 21, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.mode == 0 ? "Insert" : "Replace") << " at " << c.next);
+        Open(20);
+        GameState& g = gs();
+        g.RollEntryMode = c.mode;
+        Select(c.next, c.next);
+        EXPECT_TRUE(EnterRoll(4, 1));  // 4 x 4 + 1 x 32
+        const auto at = model.begin() + (c.next - 1);
+        if (c.mode == 0 || c.next == 21)
+            model.insert(at, 48);
+        else
+            *at = 48;
+        EXPECT_EQ(model.size(), c.grows ? 21u : 20u);
+        ExpectFile("entry");
+        EXPECT_EQ(g.RollFileNextRoll, c.next + 1);
+        EXPECT_EQ(g.RollFileAnchor, c.next + 1);
+        // The roll after the entry, when there is one, is the selection.
+        EXPECT_EQ(CountSelectedRolls(),
+                  c.next + 1 <= static_cast<std::int32_t>(model.size()) ? 1 : 0);
+    }
+}
+
 TEST_F(RollEditingTest, BlockMovesMatchTheModelAtChunkEdges) {
     Open(65000);
     GameState& g = gs();

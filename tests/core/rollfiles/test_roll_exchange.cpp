@@ -47,9 +47,13 @@ TEST(RollTemplateRules, TokensInAnyCaseLiteralsLowerCased) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FillTemplate(WorkingTemplate(c.tpl), c.roll, c.d1, c.d2), c.line) << c.tpl;
-    EXPECT_FALSE(TemplateUsable("Roll#"));
-    EXPECT_TRUE(TemplateUsable("Roll# Die1"));
-    EXPECT_TRUE(TemplateUsable("TOTAL"));
+    // Usable with any one of the three dice tokens, in any case; never with the roll
+    // number alone or with none.
+    const std::pair<const char*, bool> usable[] = {
+        {"Roll#", false}, {"", false},       {"Die 1", false},      {"Roll# Die1", true},
+        {"die1", true},   {"DIE2", true},    {"x die2 x", true},    {"TOTAL", true},
+        {"Total", true},  {"tot al", false}, {"Roll# (Die2)", true}};
+    for (const auto& [text, ok] : usable) EXPECT_EQ(TemplateUsable(text), ok) << text;
     EXPECT_EQ(TemplateSampleLine(kDefaultRollTemplate), "9999999 (6.6) 99    ");
 }
 

@@ -118,6 +118,30 @@ TEST_F(BankrollGraphModelTest, ResetsByAdjustmentMode) {
     EXPECT_EQ(b.GraphTop, W(150));
 }
 
+// Auto-shift moves the top by whole grid steps of 50 x the scale until the bankroll lies
+// strictly below the top and strictly above the bottom (top - 300 x the scale); the scale
+// stays.
+TEST_F(BankrollGraphModelTest, AutoShiftBringsTheBankrollStrictlyInside) {
+    struct Case {
+        double scale, top, bankroll, newTop;
+    };
+    const Case cases[] = {
+        {1, 150, 149, 150},  {1, 150, -149, 150},   // inside: nothing moves
+        {1, 150, 150, 200},  {1, 150, -150, 100},   // on the top or the bottom edge
+        {1, 150, 420, 450},  {1, 150, -420, -150},  // several steps either way
+        {4, 600, -601, 400}, {0.2, 30, 31, 40},
+    };
+    for (const Case& c : cases) {
+        BankrollGraph b = Graph(0, 1);
+        b.GraphScale = b.BaseScale = W(c.scale);
+        b.GraphTop = W(c.top);
+        gs().Bankroll(1) = W(c.bankroll);
+        b.AdjustScaleAndTop(false);
+        EXPECT_EQ(b.GraphTop, W(c.newTop)) << c.scale << " " << c.top << " " << c.bankroll;
+        EXPECT_EQ(b.GraphScale, W(c.scale));
+    }
+}
+
 TEST_F(BankrollGraphModelTest, AFarRangeIsCentredAndClippedAtTheLargestScale) {
     // 10,000,000 off at 0.02 moves by division, not by ten million passes.
     GameState& g = gs();

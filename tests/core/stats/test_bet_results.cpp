@@ -152,6 +152,25 @@ TEST_F(BetResultsFiguresTest, RatesPerHourNeedRollsAndARollRate) {
     EXPECT_EQ(Cell(Figures(2, {1}, {49}), 11, kBRWagers), "0");
 }
 
+// The hours of a period are the table's rolls in that period over the rolls an hour: at
+// 120 an hour, 12, 24, 60, 240 and 600 rolls are 0.1, 0.2, 0.5, 2 and 5 hours, so one bet
+// of $4 decided comes to 10, 5, 2, 0.5 and 0.2 bets an hour and four times that in dollars.
+TEST_F(BetResultsFiguresTest, RatesPerHourTakeTheHoursOfTheirOwnPeriod) {
+    GameState& g = gs();
+    g.RollsPerHour = Money::FromWhole(120);
+    const int rolls[5] = {12, 24, 60, 240, 600};
+    for (int p = 0; p < 5; ++p) g.RollEventCounts(9 * p, 0) = rolls[p];
+    const char* perHour[5] = {"10", "5", "2", "0.5", "0.2"};
+    const char* dollars[5] = {"40", "20", "8", "2", "0.8"};
+    for (int p = 0; p < 5; ++p) {
+        Decide(1 + 9 * p, 49, 4, 4, 1);
+        const BetResultsFigures f = Figures(p, {1}, {49});
+        EXPECT_EQ(Cell(f, 10, kBRWagers), perHour[p]) << p;
+        EXPECT_EQ(Cell(f, 11, kBRWagers), dollars[p]) << p;
+        EXPECT_EQ(Cell(f, 10, kBRWins), perHour[p]) << p;
+    }
+}
+
 TEST_F(BetResultsFiguresTest, NetPercentTexts) {
     gs().RollEventCounts(18, 0) = 5;
     Decide(1 + 18, 49, 10, 10, 1);

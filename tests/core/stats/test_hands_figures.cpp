@@ -118,6 +118,8 @@ TEST_F(HandsFiguresTest, EachTotalAloneFillsItsRowAndItsSums) {
             for (const int row : {total, static_cast<int>(kComeOutTotalRow), summary})
                 EXPECT_EQ(v.comeOut[row][kComeOutRolls], one) << row << " " << pct;
             EXPECT_EQ(v.comeOut[other][kComeOutRolls], "0") << pct;
+            // The pass (7, 11 and the points) or the miss (2, 3, 12) in the total's own row.
+            EXPECT_EQ(v.comeOut[total][craps ? kComeOutMisses : kComeOutPasses], one) << pct;
             EXPECT_EQ(v.comeOut[kComeOutTotalRow][craps ? kComeOutMisses : kComeOutPasses], one)
                 << pct;
             EXPECT_EQ(v.comeOut[kComeOutTotalRow][craps ? kComeOutPasses : kComeOutMisses], "0")

@@ -152,6 +152,10 @@ TEST(RollTotalsTextTest, ChiSquareAndPTexts) {
     EXPECT_EQ(PValueText(0.005), "p=0.5%");
     EXPECT_EQ(PValueText(0.00005), "p<0.01%");
     EXPECT_EQ(PValueText(0.0123), "p=1.23%");
+    // Only below 0.0001 is the p "<0.01%"; from there on, and for 0 itself, it is shown.
+    EXPECT_EQ(PValueText(0.0001), "p=0.01%");
+    EXPECT_EQ(PValueText(0.0009), "p=0.09%");
+    EXPECT_EQ(PValueText(0), "p=0%");
 }
 
 TEST_F(RollStatsFiguresTest, NoRollsShowZerosAndAFullP) {

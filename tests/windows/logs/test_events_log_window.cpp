@@ -43,6 +43,15 @@ protected:
             WriteEventsLog(i % 3 == 0 ? " Roll #" + std::to_string(i) + ":  7 (3.4) from RNG #1"
                                       : "    line " + std::to_string(i));
     }
+    // The lines a page moves: the whole lines of the log's font that fit in the vertical
+    // bar's height, less one, and one when two lines or fewer fit.
+    static int PageFigure(const frmEventsLog* w) {
+        QFont font(QStringLiteral("Courier New"));
+        font.setStyleHint(QFont::Monospace);
+        font.setPointSizeF(gs().EventsLogFontSize);
+        const int fit = w->vsbEventsLog->height() / QFontMetrics(font).height();
+        return fit <= 2 ? 1 : fit - 1;
+    }
     static int CountColour(const QImage& image, QRgb colour) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -85,7 +94,36 @@ TEST_F(EventsLogWindowTest, ArrowsMoveOneLineAboveThirtyThousandLines) {
     w->vsbEventsLog->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(gs().EventsLogTopLine, 15001);
     w->vsbEventsLog->triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(gs().EventsLogTopLine, 15001 - w->vsbEventsLog->pageStep());
+    EXPECT_EQ(gs().EventsLogTopLine, 15001 - PageFigure(w));
+}
+
+// A page moves by the whole lines that fit beside the vertical bar, less one, and by one
+// line when only two lines or fewer fit; worked from the bar's height and the height of a
+// line of the log's font, whatever the window's size or the font's size.
+TEST_F(EventsLogWindowTest, APageMovesTheLinesThatFitLessOne) {
+    WriteLines(1, 400);
+    struct Case {
+        int height;
+        int fontSize;
+    };
+    const Case cases[] = {{480, 9}, {480, 14}, {300, 9}, {700, 20}, {60, 9}};
+    for (const Case& c : cases) {
+        gs().EventsLogFontSize = c.fontSize;
+        gs().EventsLogTopLine = 100;
+        frmEventsLog* w = Open();
+        w->resize(640, c.height);
+        QCoreApplication::processEvents();
+        w->Form_Resize();
+        const int page = PageFigure(w);
+        SCOPED_TRACE(testing::Message() << c.height << " pixels, " << c.fontSize << " points, "
+                                        << page << " lines a page");
+        w->vsbEventsLog->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        EXPECT_EQ(gs().EventsLogTopLine, 100 + page);
+        w->vsbEventsLog->triggerAction(QAbstractSlider::SliderPageStepSub);
+        EXPECT_EQ(gs().EventsLogTopLine, 100);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(EventsLogWindowTest, FontKeysAndFind) {

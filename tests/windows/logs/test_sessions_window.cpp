@@ -114,7 +114,10 @@ TEST_F(SessionsWindowTest, DataViewListsIncludedSessionsAndScrolls) {
     w->vsbRaw->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(sessionsView().SessionsTop, 2);
     w->vsbRaw->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(sessionsView().SessionsTop, 2 + w->vsbRaw->pageStep());
+    // A page is the rows shown less one: rows follow at the pitch of an outcome row less
+    // the pixel they overlap.
+    const int pitch = w->Label1[0]->height() - 1;
+    EXPECT_EQ(sessionsView().SessionsTop, 2 + w->picRaw->height() / pitch - 1);
     w->grab().save("/tmp/kv_sessions_data.png");
     // Find a value: the session becomes the first row.
     Reply(1, "-99");

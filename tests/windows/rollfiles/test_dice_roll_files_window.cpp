@@ -249,8 +249,11 @@ TEST_F(DiceRollFilesWindowTest, PadFacesShowThePairInTheWindowFont) {
     const QFontMetrics fm(w->centralWidget()->font());
     struct Case {
         int d1, d2, group;
-    } cases[] = {{1, 1, 0}, {6, 6, 0}, {1, 2, 1}, {5, 6, 1}, {2, 2, 2}, {4, 6, 2},
-                 {1, 4, 3}, {6, 3, 3}, {3, 3, 4}, {2, 6, 4}, {3, 4, 5}, {6, 1, 5}};
+    };
+    // Every pair, in the order of the buttons: die 1 by rows, die 2 by columns.
+    std::vector<Case> cases;
+    for (int d1 = 1; d1 <= 6; ++d1)
+        for (int d2 = 1; d2 <= 6; ++d2) cases.push_back({d1, d2, 5 - std::abs(7 - d1 - d2)});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.d1) + "." + std::to_string(c.d2));
         QPushButton* b = w->cmdRollNumbers[static_cast<std::size_t>(6 * (c.d1 - 1) + c.d2 - 1)];
@@ -268,6 +271,12 @@ TEST_F(DiceRollFilesWindowTest, PadFacesShowThePairInTheWindowFont) {
         const QRect ink = fm.tightBoundingRect(QStringLiteral("%1.%2").arg(c.d1).arg(c.d2));
         EXPECT_NEAR(right - left + 1, ink.width(), 2);
         EXPECT_NEAR(left, face.width() - 1 - right, 3);
+        // The text in the group's text colour.
+        const QColor ink_ = QColorFromColorRef(gs().RollTotalColors(1, c.group));
+        bool inked = false;
+        for (int y = 0; y < face.height() && !inked; ++y)
+            for (int x = 0; x < face.width() && !inked; ++x) inked = face.pixelColor(x, y) == ink_;
+        EXPECT_TRUE(inked);
     }
     Save(w->frameRecordRolls, "pad.png");
 }
@@ -278,6 +287,25 @@ TEST_F(DiceRollFilesWindowTest, TheBoxesRefuseTheLineEditsOwnKeys) {
     frmDiceRollFiles* w = Open(Rolls(50));
     test::ExpectLineEditOwnKeysRefused(w->txtNextRollNum);
     test::ExpectLineEditOwnKeysRefused(w->txtPrintFontSize, "1", "2");
+}
+
+// Each of the 36 pad buttons writes its pair: button i is die 1 = i div 6 + 1 and die 2 =
+// i mod 6 + 1, the byte die 1 x 4 + die 2 x 32; the rows given as examples are checked by
+// their bytes as well.
+TEST_F(DiceRollFilesWindowTest, EveryPadButtonWritesItsPair) {
+    frmDiceRollFiles* w = Open({});
+    for (int i = 0; i < 36; ++i) w->cmdRollNumbers[static_cast<std::size_t>(i)]->click();
+    const std::vector<std::uint8_t> bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), 36u);
+    for (int d1 = 1; d1 <= 6; ++d1)
+        for (int d2 = 1; d2 <= 6; ++d2)
+            EXPECT_EQ(bytes[static_cast<std::size_t>(6 * (d1 - 1) + d2 - 1)], d1 * 4 + d2 * 32)
+                << d1 << "." << d2;
+    const std::pair<int, int> examples[] = {{0, 36},   {1, 68},   {5, 196}, {6, 40},
+                                            {11, 200}, {14, 108}, {30, 56}, {35, 216}};
+    for (const auto& [button, byte] : examples)
+        EXPECT_EQ(bytes[static_cast<std::size_t>(button)], byte) << button;
+    EXPECT_EQ(w->lblTotalNumRolls->text(), "36");
 }
 
 // The next-roll box: a typed character passes only as a digit or Backspace, and only with a
@@ -393,6 +421,63 @@ TEST_F(DiceRollFilesWindowTest, MultiColumnHighlightsAndCountsColumns) {
     Key(w, Qt::Key_Right, Qt::AltModifier);
     EXPECT_FALSE(w->frameRolls->isVisible());
     EXPECT_EQ(gs().RollListDisplay & 16, 0);
+}
+
+// The Highlight menu: a total item sets or clears every pair of its total at once, a pair
+// item its own ordered pair alone, and opening the menu checks a total only when all its
+// pairs are set.
+TEST_F(DiceRollFilesWindowTest, HighlightMenuByTotalAndByPair) {
+    frmDiceRollFiles* w = Open(Rolls(40));
+    GameState& g = gs();
+    const auto pairsSet = [&g] {
+        int n = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) n += g.RollHiLite(a, b) == -1 ? 1 : 0;
+        return n;
+    };
+    const int pairsOfTotal[11] = {1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1};  // totals 2 to 12
+    for (int t = 2; t <= 12; ++t) {
+        SCOPED_TRACE(t);
+        w->mnuAll[static_cast<std::size_t>(t - 2)]->trigger();
+        EXPECT_EQ(pairsSet(), pairsOfTotal[t - 2]);
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b)
+                EXPECT_EQ(g.RollHiLite(a, b), a + b == t ? -1 : 0) << a << "." << b;
+        EXPECT_EQ(g.RollHiLite(0, 0), -1);
+        emit w->mnuHighlight->aboutToShow();
+        for (int u = 2; u <= 12; ++u)
+            EXPECT_EQ(w->mnuAll[static_cast<std::size_t>(u - 2)]->isChecked(), u == t) << u;
+        w->mnuAll[static_cast<std::size_t>(t - 2)]->trigger();  // and off again
+        EXPECT_EQ(pairsSet(), 0);
+        EXPECT_EQ(g.RollHiLite(0, 0), 0);
+    }
+    // (3, 4) alone: not (4, 3), and 7 stays unchecked.
+    w->mnuPip[2][3]->trigger();
+    EXPECT_EQ(g.RollHiLite(3, 4), -1);
+    EXPECT_EQ(g.RollHiLite(4, 3), 0);
+    emit w->mnuHighlight->aboutToShow();
+    EXPECT_TRUE(w->mnuPip[2][3]->isChecked());
+    EXPECT_FALSE(w->mnuPip[3][2]->isChecked());
+    EXPECT_FALSE(w->mnuAll[5]->isChecked());
+    // (1, 2) set and (2, 1) clear: 3 unchecked; clicking it sets both, again clears both.
+    w->mnuPip[0][1]->trigger();
+    emit w->mnuHighlight->aboutToShow();
+    EXPECT_FALSE(w->mnuAll[1]->isChecked());
+    w->mnuAll[1]->trigger();
+    EXPECT_EQ(g.RollHiLite(1, 2), -1);
+    EXPECT_EQ(g.RollHiLite(2, 1), -1);
+    w->mnuAll[1]->trigger();
+    EXPECT_EQ(g.RollHiLite(1, 2), 0);
+    EXPECT_EQ(g.RollHiLite(2, 1), 0);
+    // All, then the menu checks every total; Clear all clears every pair.
+    w->mnuHighliteAll->trigger();
+    EXPECT_EQ(pairsSet(), 36);
+    emit w->mnuHighlight->aboutToShow();
+    for (int u = 2; u <= 12; ++u)
+        EXPECT_TRUE(w->mnuAll[static_cast<std::size_t>(u - 2)]->isChecked()) << u;
+    w->mnuClearAll->trigger();
+    EXPECT_EQ(pairsSet(), 0);
+    EXPECT_EQ(g.RollHiLite(0, 0), 0);
 }
 
 TEST_F(DiceRollFilesWindowTest, RecorderKeysPadAndFontKeys) {

@@ -478,7 +478,8 @@ TEST_F(CheckStacksWindowTest, ClicksChooseTheCellAndBringItIntoView) {
 TEST_F(CheckStacksWindowTest, KeysMoveTheEditorBetweenCells) {
     Seat(1, "Ann");
     frmCheckStacks* w = Open(640, 420);
-    const int large = w->vsbCheckStacks->pageStep();
+    // The large step: the whole rows of the grid, as high as its scroll bar, less one.
+    const int large = w->vsbCheckStacks->height() / w->LineHeight - 1;
     Click(w, false, 0);
     QLineEdit* box = w->txtCheckStack;
     Key(box, Qt::Key_Up);
