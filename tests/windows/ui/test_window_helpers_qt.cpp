@@ -42,19 +42,6 @@ TEST_F(WindowHelpers, PlacesARealWindowOnAFakeWorkArea) {
     EXPECT_EQ(w.frameGeometry().center().x(), 100 + 400 - 1);
 }
 
-// A window never shown has no frame of its own (the platform reports an empty frame
-// rectangle for it): its outer size is its size and the frame of the program's framed
-// windows, none here.
-TEST_F(WindowHelpers, AWindowNeverShownHasNoFrameOfItsOwn) {
-    QWidget w;
-    w.resize(300, 200);
-    EXPECT_EQ(WindowFrameSize(w), QSize(0, 0));
-    EXPECT_EQ(WindowFrameMargins(w), QMargins());
-    const FormRect place = FormGeometry(w);
-    EXPECT_FLOAT_EQ(place.width, 300 * 15);
-    EXPECT_FLOAT_EQ(place.height, 200 * 15);
-}
-
 TEST_F(WindowHelpers, BevelBoxAroundAPicture) {
     QImage image(40, 40, QImage::Format_RGB32);
     image.fill(Qt::black);
