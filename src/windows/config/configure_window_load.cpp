@@ -315,7 +315,8 @@ void frmConfigure::SetSizes() {
     TabHeight = Round(metrics.height() + 8);
     TabStripTop = 10;
     FrameTop = 2 * TabHeight + 10;
-    const int width = Round(9672 * scale / 15);
+    // 9672 twips at the basic font is the outer width: the inside is the frame narrower.
+    const int width = Round(9672 * scale / 15) - WindowFrameSize(*this).width();
     const int height = FrameTop + 10 + 25 * RowHeight;
     Surface()->setFixedSize(width, height);
     setFont(WindowFont(points, true));

@@ -472,13 +472,9 @@ void frmRYON::changeEvent(QEvent* event) {
 
 void frmRYON::Form_Deactivate() {
     GameState& g = gs();
-    const int tx = g.TwipsPerPixelX > 0 ? g.TwipsPerPixelX : 15;
-    const int ty = g.TwipsPerPixelY > 0 ? g.TwipsPerPixelY : 15;
-    const QRect outer = frameGeometry();
-    const auto top = static_cast<float>(outer.top() * ty),
-               left = static_cast<float>(outer.left() * tx);
-    const auto heightTwips = static_cast<float>(outer.height() * ty),
-               widthTwips = static_cast<float>(outer.width() * tx);
+    const FormRect outer = FormGeometry(*this);
+    const float top = outer.top, left = outer.left;
+    const float heightTwips = outer.height, widthTwips = outer.width;
     if (top != g.RYONFormTop || left != g.RYONFormLeft || heightTwips != g.RYONFormHeight ||
         widthTwips != g.RYONFormWidth)
         g.GameChanged = -1;

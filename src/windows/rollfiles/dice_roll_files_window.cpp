@@ -706,9 +706,11 @@ void frmDiceRollFiles::Form_Load() {
         const int height =
             frameOutput->y() + frameOutput->height() + margin_ - 2 + menuBar()->sizeHint().height();
         resize(std::max(width, (g.RollListDisplay & 8) != 0 ? 0 : 708), height);
+        // Outer sizes: the frame (title bar and borders) comes on top of the inside.
         const int tx = std::max(g.TwipsPerPixelX, 1), ty = std::max(g.TwipsPerPixelY, 1);
-        g.DiceRollFilesFormWidth = static_cast<float>(this->width() * tx);
-        g.DiceRollFilesFormHeight = static_cast<float>(this->height() * ty);
+        const QSize frame = WindowFrameSize(*this);
+        g.DiceRollFilesFormWidth = static_cast<float>((this->width() + frame.width()) * tx);
+        g.DiceRollFilesFormHeight = static_cast<float>((this->height() + frame.height()) * ty);
     }
     if (opening) {
         PlaceFormOnScreen(*this, KeepOnScreen, nullptr, g.DiceRollFilesFormLeft,

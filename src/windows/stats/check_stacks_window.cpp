@@ -259,7 +259,8 @@ frmCheckStacks::frmCheckStacks(QWidget* owner) : StatsWindow(WindowKindOf(), own
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     buildFont = QFont(QStringLiteral("Arial"));
     const GameState& g = gs();
-    resize(Twips(9600, g.TwipsPerPixelX), Twips(7368, g.TwipsPerPixelY));
+    // The designed size, frame included.
+    ResizeOuter(*this, Twips(9600, g.TwipsPerPixelX), Twips(7368, g.TwipsPerPixelY));
 }
 
 void frmCheckStacks::LoadCaptions() {

@@ -82,8 +82,8 @@ frmHands::frmHands(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
             [this](int index) { ChoosePeriod(index); });
     connect(cmdUnits, &QPushButton::clicked, this, [this] { UnitsClick(); });
     Surface()->paintOver = [this](QPainter& painter) { PaintRule(painter); };
-    // The designed size, 7788 by 9156 twips.
-    resize(519, 610);
+    // The designed size, 7788 by 9156 twips, frame included.
+    ResizeOuter(*this, 519, 610);
 }
 
 void frmHands::SetCaptions() {

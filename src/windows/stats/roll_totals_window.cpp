@@ -117,8 +117,8 @@ frmRollTotals::frmRollTotals(QWidget* owner) : StatsWindow(WindowKindOf(), owner
     connect(Surface(), &StatsSurface::mouseMoved, this,
             [this](int x, int y, Qt::MouseButtons buttons) { SurfaceMouseMove(x, y, buttons); });
     Surface()->paintOver = [this](QPainter& painter) { PaintFrames(painter); };
-    // The designed size, 11784 by 9156 twips.
-    resize(786, 610);
+    // The designed size, 11784 by 9156 twips, frame included.
+    ResizeOuter(*this, 786, 610);
 }
 
 frmRollTotals::~frmRollTotals() = default;

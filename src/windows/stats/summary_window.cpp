@@ -68,8 +68,8 @@ frmSummary::frmSummary(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     connect(cmbHand, &QComboBox::currentIndexChanged, this,
             [this](int index) { ChoosePeriod(index); });
     Surface()->paintOver = [this](QPainter& painter) { PaintRule(painter); };
-    // The designed size, 11784 by 9156 twips.
-    resize(786, 610);
+    // The designed size, 11784 by 9156 twips, frame included.
+    ResizeOuter(*this, 786, 610);
 }
 
 void frmSummary::SetCaptions() {

@@ -36,23 +36,150 @@ void DrawLines(QPainter& painter, const std::vector<BevelLine>& lines) {
     painter.restore();
 }
 
-QSize OwnFrameSize(const QWidget& form) {
-    return form.frameGeometry().size() - form.geometry().size();
+FrameSource& frameSource() {
+    static FrameSource source;
+    return source;
+}
+
+bool Frameless(const QWidget& form) { return (form.windowFlags() & Qt::FramelessWindowHint) != 0; }
+
+// The frame the platform has given the window itself; none before it is framed (a
+// window that never had one may report an empty frame rectangle, as less than none).
+QMargins OwnFrame(const QWidget& form) {
+    if (frameSource()) return frameSource()(form);
+    const QRect outer = form.frameGeometry(), inner = form.geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) return {};
+    return frame;
+}
+
+QSize SizeOf(QMargins m) { return {m.left() + m.right(), m.top() + m.bottom()}; }
+
+// Moves a window to an outer rectangle in pixels: its inside takes the rectangle less
+// the frame. With the window's own frame known the inside goes exactly there; before the
+// window is framed the platform puts the frame's corner at the place, and the inside
+// takes the size less the frame it is about to get (guessed).
+void MoveOuter(QWidget& form, QRect outer, QMargins frame, bool own) {
+    const QRect inner = outer.marginsRemoved(frame);
+    const QSize size(std::max(1, inner.width()), std::max(1, inner.height()));
+    if (own) {
+        form.setGeometry(QRect(inner.topLeft(), size));
+    } else {
+        form.move(outer.topLeft());
+        form.resize(size);
+    }
+}
+
+// A place given to a window before the platform has framed it: the window takes it with
+// a frame it can only guess (another window's, or none while no window has one). Once
+// the window's own frame is known, as it appears or a moment after (while the window
+// manager frames it), the place is set again with it, so that the outer size and place
+// are the ones asked for; a size that the window's own layout made of the guessed inside
+// is made again of the true one. Until then the place stands for the window's geometry.
+// It is given up when the window is placed again, or when no frame comes (no window
+// manager).
+class PendingPlace : public QObject {
+public:
+    static constexpr const char* kName = "kvPendingPlace";
+    static constexpr int kTickMs = 10;
+    static constexpr int kTicks = 300;
+
+    PendingPlace(QWidget& form, QRect outer) : QObject(&form), form_(form), outer_(outer) {
+        setObjectName(QLatin1String(kName));
+        timer_.setInterval(kTickMs);
+        connect(&timer_, &QTimer::timeout, this, &PendingPlace::Tick);
+        form.installEventFilter(this);
+        if (form.isVisible()) Start();
+    }
+
+    static PendingPlace* Of(const QWidget& form) {
+        return form.findChild<PendingPlace*>(QLatin1String(kName), Qt::FindDirectChildrenOnly);
+    }
+    static void Drop(QWidget& form) {
+        while (PendingPlace* earlier = Of(form)) earlier->Finish();
+    }
+
+    QRect Outer() const { return outer_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &form_) return false;
+        switch (event->type()) {
+            case QEvent::Show:
+                // A platform that frames the window as it appears has the frame now.
+                if (!timer_.isActive()) Start();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+                // A window manager framing the window moves its inside.
+                if (timer_.isActive()) QTimer::singleShot(0, this, &PendingPlace::Tick);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void Start() {
+        timer_.start();
+        QTimer::singleShot(0, this, &PendingPlace::Tick);
+        Tick();
+    }
+    void Tick() {
+        if (done_) return;
+        const QMargins own = OwnFrame(form_);
+        if (!own.isNull()) {
+            const QRect outer = outer_;
+            Finish();
+            MoveOuter(form_, outer, own, true);
+            return;
+        }
+        if (Frameless(form_) || ++ticks_ >= kTicks) Finish();
+    }
+    void Finish() {
+        done_ = true;
+        timer_.stop();
+        form_.removeEventFilter(this);
+        setParent(nullptr);
+        deleteLater();
+    }
+
+    QWidget& form_;
+    QRect outer_;
+    QTimer timer_;
+    int ticks_ = 0;
+    bool done_ = false;
+};
+
+// The window's outer rectangle in pixels.
+QRect OuterPixels(const QWidget& form) {
+    if (const PendingPlace* pending = PendingPlace::Of(form)) return pending->Outer();
+    return form.geometry().marginsAdded(WindowFrameMargins(form));
 }
 
 }  // namespace
 
-QSize WindowFrameSize(const QWidget& form) {
-    const QSize own = OwnFrameSize(form);
-    if (own != QSize(0, 0) || (form.windowFlags() & Qt::FramelessWindowHint)) return own;
+void SetFrameSource(FrameSource source) { frameSource() = std::move(source); }
+
+QMargins WindowFrameMargins(const QWidget& form) {
+    const QMargins own = OwnFrame(form);
+    if (!own.isNull() || Frameless(form)) return own;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (other == &form || !other->isVisible() || other->windowType() == Qt::Popup ||
-            other->windowType() == Qt::ToolTip)
+            other->windowType() == Qt::ToolTip || Frameless(*other))
             continue;
-        const QSize frame = OwnFrameSize(*other);
-        if (frame != QSize(0, 0)) return frame;
+        const QMargins frame = OwnFrame(*other);
+        if (!frame.isNull()) return frame;
     }
-    return {0, 0};
+    return {};
+}
+
+QSize WindowFrameSize(const QWidget& form) { return SizeOf(WindowFrameMargins(form)); }
+
+void ResizeOuter(QWidget& form, int width, int height) {
+    const QSize frame = WindowFrameSize(form);
+    form.resize(std::max(1, width - frame.width()), std::max(1, height - frame.height()));
 }
 
 void RestoreHiddenForLoad(QWidget& form) {
@@ -71,50 +198,12 @@ bool ShowMinimisedAgain(QWidget& form) {
 
 FormRect FormGeometry(const QWidget& form) {
     const ScreenPort& screen = ports().Screen();
-    QRect outer = form.frameGeometry();
-    // A window not yet framed counts the frame it is about to get.
-    if (!form.isVisible() && outer.size() == form.size())
-        outer.setSize(outer.size() + WindowFrameSize(form));
+    const QRect outer = OuterPixels(form);
     const float tx = static_cast<float>(screen.TwipsPerPixelX());
     const float ty = static_cast<float>(screen.TwipsPerPixelY());
     return {static_cast<float>(outer.x()) * tx, static_cast<float>(outer.y()) * ty,
             static_cast<float>(outer.width()) * tx, static_cast<float>(outer.height()) * ty};
 }
-
-namespace {
-
-// Moves a window to an outer rectangle in pixels: its inside takes the rectangle less
-// the frame. A window not yet on the screen has no frame yet; it is set again once it
-// is shown.
-class PlaceWhenShown : public QObject {
-public:
-    static constexpr const char* kName = "kvPlaceWhenShown";
-    PlaceWhenShown(QWidget& form, QRect outer) : QObject(&form), outer_(outer) {
-        setObjectName(QLatin1String(kName));
-        form.installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* form = static_cast<QWidget*>(watched);
-            form->removeEventFilter(this);
-            const QRect outer = outer_;
-            QTimer::singleShot(0, form, [form, outer] { MoveOuter(*form, outer); });
-            deleteLater();
-        }
-        return false;
-    }
-    static void MoveOuter(QWidget& form, QRect outer) {
-        const QSize frame = WindowFrameSize(form);
-        form.move(outer.topLeft());
-        form.resize(std::max(1, outer.width() - frame.width()),
-                    std::max(1, outer.height() - frame.height()));
-    }
-
-private:
-    QRect outer_;
-};
-
-}  // namespace
 
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, FormRect& place) {
     const ScreenPort& screen = ports().Screen();
@@ -137,17 +226,11 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, Fo
                       static_cast<int>(std::lround(place.top / ty)),
                       static_cast<int>(std::lround(place.width / tx)),
                       static_cast<int>(std::lround(place.height / ty)));
-    PlaceWhenShown::MoveOuter(form, outer);
-    if (!form.isVisible()) {
-        // The last place set before the window appears is the one it takes.
-        const auto earlierPlaces = form.findChildren<QObject*>(QLatin1String(PlaceWhenShown::kName),
-                                                               Qt::FindDirectChildrenOnly);
-        for (QObject* earlier : earlierPlaces) {
-            form.removeEventFilter(earlier);
-            delete earlier;
-        }
-        new PlaceWhenShown(form, outer);
-    }
+    // The last place set is the one the window takes.
+    PendingPlace::Drop(form);
+    const bool framed = !OwnFrame(form).isNull() || Frameless(form);
+    MoveOuter(form, outer, WindowFrameMargins(form), framed);
+    if (!framed) new PendingPlace(form, outer);
 }
 
 void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference, float& left,

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QProxyStyle>
 #include <QSize>
 #include <QString>
@@ -38,16 +39,29 @@ void PlaceFormOnScreen(QWidget& form, PlacementMode mode, QWidget* reference = n
 void RestoreHiddenForLoad(QWidget& form);
 bool ShowMinimisedAgain(QWidget& form);
 
-// The window's place and size in twips (outer, frame included; a window not yet on the
-// screen with the frame it is about to get, see WindowFrameSize).
+// The window's place and size in twips (outer, frame included; a window not yet framed
+// with the frame it is about to get, see WindowFrameMargins). While a place given to a
+// window that had no frame yet waits for the frame (see PlaceFormOnScreen), it is that
+// place, which the window takes as soon as the frame is known.
 FormRect FormGeometry(const QWidget& form);
 
-// The frame of a window (its outer less its inner size) in pixels: its own once the
+// The frame of a window in pixels on each side (title bar and borders): its own once the
 // platform has framed it; before that (also just after it appears, while the window
 // manager is still framing it), the frame of another framed window of the program,
 // which the platform gives its windows alike; none for a frameless window or while no
 // window has one.
+QMargins WindowFrameMargins(const QWidget& form);
+// The same as a size: the outer less the inner size.
 QSize WindowFrameSize(const QWidget& form);
+// Gives a window an outer size in pixels, frame included: its inside is the frame smaller.
+void ResizeOuter(QWidget& form, int width, int height);
+
+// Where the frames of the windows come from: by default the window system's (a window's
+// frame geometry less its geometry). A test gives windows frames through its own source,
+// as a window manager does: a title bar and borders, arriving a moment after the window
+// appears. An empty source brings back the window system's.
+using FrameSource = std::function<QMargins(const QWidget&)>;
+void SetFrameSource(FrameSource source);
 
 // The raised one-pixel border along the inside of a window.
 void DrawFormBorder(QPainter& painter, const QWidget& form);

@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -48,6 +49,7 @@
 #include "config/probability_page.h"
 #include "config/sound_page.h"
 #include "configure_at_size_fixture.h"
+#include "framing_window_manager.h"
 #include "ports/language.h"
 #include "ports/recording_ports.h"
 #include "runtime/run_time_error.h"
@@ -1179,6 +1181,29 @@ TEST_F(ConfigureFrameTest, LargeFromTheMiscPageLaysTheWindowOutAgain) {
     EXPECT_GT(window->Surface()->width(), width);
     EXPECT_TRUE(window->Panel(kTabMisc)->isVisible());
     EXPECT_EQ(window->payoffs->picBetPayoffs->height(), 21 * window->RowHeight + 1);
+}
+
+// 9672 twips at 9 points is the window's outer width under a window manager's frame
+// (borders of 1 pixel, a title bar of 20): 645 pixels (644.8 rounded), so the inside is
+// 643 wide and a tab (643 - 30) \ 5 = 122; the drawing area keeps its 25 text rows.
+TEST_F(ConfigureFrameTest, TheDesignedWidthIsTheOuterWidthWithTheFrame) {
+    test::FramingWindowManager wm;
+    QWidget table;  // an open window of the program, framed already
+    table.resize(300, 200);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wm.Framed(table); }, 2000));
+    Open(kTabMisc, kEnglish, 9);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wm.Framed(*window); }, 2000));
+    QTest::qWait(30);
+    const QRect outer = wm.OuterOf(*window);
+    EXPECT_EQ(outer.width(), 645);
+    EXPECT_EQ(window->width(), 643);
+    EXPECT_EQ(window->Surface()->width(), 643);
+    EXPECT_EQ(window->TabWidth, 122);
+    EXPECT_EQ(window->Surface()->height(), window->FrameTop + 10 + 25 * window->RowHeight);
+    EXPECT_EQ(window->height(),
+              window->Surface()->height() + window->MenuBar()->sizeHint().height());
+    EXPECT_EQ(outer.height(), window->height() + 21);
 }
 
 }  // namespace

@@ -633,6 +633,9 @@ TEST_F(EditorViewWindowTest, ControlsTakeTheWidthsOfTheirSampleTexts) {
     for (const int language : {0, 2}) {
         gs().Language = language;
         frmAutoBet* w = Open();
+        // Wide enough for the five syntax lists in one row.
+        w->resize(1300, 520);
+        QCoreApplication::processEvents();
         w->Form_Load();
         const QFontMetrics fm(WindowFont(11));
         const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
