@@ -624,6 +624,9 @@ void frmBankroll::ArrangeControls() {
                           picRolls->y() + picRolls->height() - hsbThrottle->height());
         cmdHyperDriveActive->move(cmbPlayer->x(),
                                   hsbThrottle->y() - cmdHyperDriveActive->height() + 1);
+        // A player list taller than the room above the button lies over the button's top
+        // edge: the list stays whole, the button's caption below it.
+        cmbPlayer->raise();
         lblSlow->move(cmbPlayer->x(), hsbThrottle->y() + hsbThrottle->height());
         lblFast->move(cmbPlayer->x() + cmbPlayer->width() - lblFast->width(), lblSlow->y());
         lblMovingAverage->move(left,

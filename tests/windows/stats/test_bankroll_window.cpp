@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "ports/language.h"
 #include "stats/bankroll_captions.h"
@@ -53,6 +54,35 @@ public:
     }
     static double Walk(int r) { return 1000 + 300 * std::sin(r / 40.0) + (r % 17) * 4 - r * 0.2; }
 };
+
+// The player list stands whole above the Hyper-Drive button, which starts below its top
+// (the list is taller than the room the panels leave it): every point of the list is the
+// list's, in English and French, at a small, the designed and a large size.
+TEST_F(BankrollGraphWindowTest, ThePlayerListIsNotUnderTheHyperDriveButton) {
+    Seat(1, "Ann");
+    for (const int language : {kEnglish, kFrench}) {
+        gs().Language = language;
+        for (const QSize inner : {QSize(420, 300), QSize(756, 556), QSize(1200, 900)}) {
+            SCOPED_TRACE(std::to_string(language) + " at " + std::to_string(inner.width()));
+            auto* w = Open<frmBankroll>(inner.width(), inner.height());
+            const QRect list(w->cmbPlayer->mapTo(w, QPoint(0, 0)), w->cmbPlayer->size());
+            for (const QPoint at : {list.topLeft(), list.center(), list.bottomLeft(),
+                                    list.bottomRight(), QPoint(list.center().x(), list.bottom())}) {
+                QWidget* hit = w->childAt(at);
+                EXPECT_TRUE(hit == w->cmbPlayer || w->cmbPlayer->isAncestorOf(hit))
+                    << at.x() << "," << at.y();
+            }
+            // The button goes on right under the list.
+            const QRect button(w->cmdHyperDriveActive->mapTo(w, QPoint(0, 0)),
+                               w->cmdHyperDriveActive->size());
+            if (button.top() <= list.bottom() + 1)
+                EXPECT_EQ(w->childAt(QPoint(list.center().x(), list.bottom() + 2)),
+                          w->cmdHyperDriveActive);
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
 
 TEST_F(BankrollGraphWindowTest, NobodySeatedShowsNoPlayer) {
     gs().PlayerNames(1).clear();
