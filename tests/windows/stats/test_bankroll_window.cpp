@@ -72,10 +72,10 @@ TEST_F(BankrollGraphWindowTest, ThePlayerListIsNotUnderTheHyperDriveButton) {
                 EXPECT_TRUE(hit == w->cmbPlayer || w->cmbPlayer->isAncestorOf(hit))
                     << at.x() << "," << at.y();
             }
-            // The button goes on right under the list.
+            // Where the button reaches below the list, it goes on right under it.
             const QRect button(w->cmdHyperDriveActive->mapTo(w, QPoint(0, 0)),
                                w->cmdHyperDriveActive->size());
-            if (button.top() <= list.bottom() + 1)
+            if (button.top() <= list.bottom() + 1 && button.bottom() > list.bottom() + 2)
                 EXPECT_EQ(w->childAt(QPoint(list.center().x(), list.bottom() + 2)),
                           w->cmdHyperDriveActive);
             w->close();
