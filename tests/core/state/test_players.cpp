@@ -168,6 +168,61 @@ TEST_F(PlayersTest, SetBankrollAfterRolls) {
     EXPECT_EQ(g.Bankroll(1 + 9), Money()) << "the last hand is not touched";
 }
 
+// Starting a bankroll sets every tracker of the hand and the session, the all-sessions
+// ones by whether rolls were made, and leaves the last hand and the last session alone.
+TEST_F(PlayersTest, SetBankrollStartsEveryTracker) {
+    GameState& g = gs();
+    struct Case {
+        int rolls;  // rolls of all sessions so far
+        double amount;
+        double allBegin, allHigh, allLow;  // the all-sessions columns after the call
+    } cases[] = {
+        {0, 80, 80, 80, 80},     // no roll yet: all three start at the amount
+        {5, 80, 100, 150, 80},   // a lower amount lowers the low only
+        {5, 200, 100, 200, 90},  // a higher one raises the high only
+        {5, 120, 100, 150, 90},  // one between them changes neither
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rolls << " rolls, " << c.amount);
+        for (int period = 0; period <= 4; ++period) {
+            const int column = Column(2, period);
+            g.BeginningBankroll(column) = M(100);
+            g.Bankroll(column) = M(110);
+            g.HighBankroll(column) = M(150);
+            g.LowBankroll(column) = M(90);
+        }
+        for (auto* t : {&g.InvestedBankroll, &g.RollStartBankroll, &g.LastRollBankroll,
+                        &g.BankrollSum, &g.LastAvailableBankroll})
+            (*t)(2) = M(1);
+        g.RollEventCounts(36, 0) = c.rolls;
+        SetPlayerBankroll(2, M(c.amount));
+        for (int period : {0, 2}) {
+            const int column = Column(2, period);
+            EXPECT_EQ(g.BeginningBankroll(column), M(c.amount)) << period;
+            EXPECT_EQ(g.Bankroll(column), M(c.amount)) << period;
+            EXPECT_EQ(g.HighBankroll(column), M(c.amount)) << period;
+            EXPECT_EQ(g.LowBankroll(column), M(c.amount)) << period;
+        }
+        EXPECT_EQ(g.BeginningBankroll(Column(2, 4)), M(c.allBegin));
+        EXPECT_EQ(g.Bankroll(Column(2, 4)), M(c.amount));
+        EXPECT_EQ(g.HighBankroll(Column(2, 4)), M(c.allHigh));
+        EXPECT_EQ(g.LowBankroll(Column(2, 4)), M(c.allLow));
+        for (int period : {1, 3}) {
+            const int column = Column(2, period);
+            EXPECT_EQ(g.BeginningBankroll(column), M(100)) << period;
+            EXPECT_EQ(g.Bankroll(column), M(110)) << period;
+            EXPECT_EQ(g.HighBankroll(column), M(150)) << period;
+            EXPECT_EQ(g.LowBankroll(column), M(90)) << period;
+        }
+        EXPECT_EQ(g.InvestedBankroll(2), M(c.amount));
+        EXPECT_EQ(g.RollStartBankroll(2), M(c.amount));
+        EXPECT_EQ(g.LastRollBankroll(2), M(c.amount));
+        EXPECT_EQ(g.BankrollSum(2), M(c.amount));
+        EXPECT_EQ(g.LastAvailableBankroll(2), M(c.amount));
+        EXPECT_EQ(g.AllowNegBankroll(2), 0);
+    }
+}
+
 void PlayersTest::FillSeat(int seat, int base) {
     GameState& g = gs();
     ASSERT_EQ(SeatAs(seat, "P" + std::to_string(seat), std::to_string(base)), -1);
@@ -443,6 +498,45 @@ TEST_F(DiceTest, PassTexts) {
         EXPECT_EQ(g.Shooter, 2) << mode;
         EXPECT_TRUE(shown.empty());
         EXPECT_TRUE(log.empty());
+    }
+}
+
+// When no other player takes the dice, only a shooter who left hands them on: the
+// seven-out's pass, a pass on request and any other mode leave them with the shooter.
+TEST_F(DiceTest, WithNobodyToTakeTheDiceOnlyModeTwoHandsThemOn) {
+    GameState& g = gs();
+    g.AutoPassDice(2) = g.AutoPassDice(6) = -1;
+    for (const auto& [mode, shooter] : {std::pair{0, 3}, {1, 3}, {2, 2}, {7, 3}}) {
+        g.Shooter = g.OriginalShooter = 3;
+        PassTheDice(mode);
+        EXPECT_EQ(g.Shooter, shooter) << mode;
+    }
+    // Two players and no shooter: nobody is named as not wanting to shoot.
+    RemovePlayer(6);
+    g.Shooter = 0;
+    g.AutoPassDice(3) = -1;
+    shown.clear();
+    PassTheDice(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              "Unable to pass the dice at this time.\r\rNone of the other players want to shoot.");
+}
+
+// A pass on request is written to the events log only while the log records and records
+// shooter changes.
+TEST_F(DiceTest, APassIsLoggedOnlyWithBothSwitchesOn) {
+    GameState& g = gs();
+    std::vector<std::string> log;
+    hooks().WriteEventsLog = [&](const std::string& line) { log.push_back(line); };
+    for (const auto& [events, shooterChanges] : {std::pair{-1, -1}, {-1, 0}, {0, -1}, {0, 0}}) {
+        SCOPED_TRACE(testing::Message() << events << " " << shooterChanges);
+        log.clear();
+        g.Shooter = g.OriginalShooter = 3;
+        g.RecordEvents = events;
+        g.RecordShooterChanges = shooterChanges;
+        PassTheDice(1);
+        EXPECT_EQ(g.Shooter, 2);
+        EXPECT_EQ(log.size(), events != 0 && shooterChanges != 0 ? 1u : 0u);
     }
 }
 
