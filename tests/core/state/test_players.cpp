@@ -637,6 +637,54 @@ TEST_F(DiceTest, HandRolloverMovesTheNamedSeatsOnly) {
     }
 }
 
+// Every entry of a named seat's hand moves to its last hand: each roll event, bets 1 to 93
+// in all six sections of the three bet tables, each moved Come total and each point
+// statistic; bet 0 and bets 94 to 100 stay. The three hand counters start again.
+TEST_F(DiceTest, HandRolloverMovesEveryEntryOfTheHand) {
+    GameState& g = gs();
+    const int now = 3, last = 12;  // Cat's current and last hand
+    int n = 0;
+    for (int event = 0; event <= 90; ++event) g.RollEventCounts(now, event) = ++n;
+    for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats})
+        for (int bet = 0; bet <= 100; ++bet)
+            for (int section = 1; section <= 6; ++section) (*t)(now, bet, section) = M(++n);
+    for (int k = 1; k <= 6; ++k) g.ComeBetMovedTotal(now, k) = M(++n);
+    for (int total = 2; total <= 12; ++total)
+        for (int kind = 1; kind <= 3; ++kind) g.PointStats(now, total, kind) = ++n;
+    g.HandComeOutRolls = 4;
+    g.HandPasses = 2;
+    g.HandMisses = 3;
+    RollSessionStats();
+    n = 0;
+    for (int event = 0; event <= 90; ++event) {
+        ++n;
+        EXPECT_EQ(g.RollEventCounts(last, event), n) << event;
+        EXPECT_EQ(g.RollEventCounts(now, event), 0) << event;
+    }
+    for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats})
+        for (int bet = 0; bet <= 100; ++bet)
+            for (int section = 1; section <= 6; ++section) {
+                ++n;
+                const bool moves = bet >= 1 && bet <= 93;
+                EXPECT_EQ((*t)(last, bet, section), moves ? M(n) : Money()) << bet << " " << section;
+                EXPECT_EQ((*t)(now, bet, section), moves ? Money() : M(n)) << bet << " " << section;
+            }
+    for (int k = 1; k <= 6; ++k) {
+        ++n;
+        EXPECT_EQ(g.ComeBetMovedTotal(last, k), M(n)) << k;
+        EXPECT_EQ(g.ComeBetMovedTotal(now, k), Money()) << k;
+    }
+    for (int total = 2; total <= 12; ++total)
+        for (int kind = 1; kind <= 3; ++kind) {
+            ++n;
+            EXPECT_EQ(g.PointStats(last, total, kind), n) << total << " " << kind;
+            EXPECT_EQ(g.PointStats(now, total, kind), 0) << total << " " << kind;
+        }
+    EXPECT_EQ(g.HandComeOutRolls, 0);
+    EXPECT_EQ(g.HandPasses, 0);
+    EXPECT_EQ(g.HandMisses, 0);
+}
+
 TEST_F(DiceTest, CreditAfterTheStarterLeft) {
     GameState& g = gs();
     EXPECT_EQ(HandCreditMessage(1), "") << "no hand has ended yet";
