@@ -235,6 +235,17 @@ private:
     double u_;
 };
 
+// The effects stream giving three numbers in turn, again and again.
+class ThreeEffects final : public UniformSource {
+public:
+    ThreeEffects(double a, double b, double c) : u_{a, b, c} {}
+    double Next() override { return u_[next_++ % 3]; }
+
+private:
+    std::array<double, 3> u_;
+    std::size_t next_ = 0;
+};
+
 // The dice sound of a roll: the file of the chosen number, the first and the last too; a
 // number above the count plays file Int(count x u) + 1 for the effects value u; 0 or all
 // sound off plays nothing.
@@ -310,6 +321,40 @@ TEST_F(Session, TheShowersChecksTakeEveryDenominationFromTheirThirdNumber) {
 // maximum is broken, the win sound "Chips.win" loops (when a win sound is chosen and sound
 // is on) and 1000 checks rain over the layout before the message; the sound stops after
 // it. A blocked action repeats the message alone. The negative limit has no celebration.
+// Each check of the shower takes its x from the first of its three numbers, its y from
+// the second and its denomination from the third.
+TEST_F(Session, EachShowerCheckTakesXYAndDenominationFromItsOwnNumber) {
+    GameState& g = gs();
+    Seat(2, "Bob", 100);
+    std::vector<std::array<int, 3>> checks;
+    rollServices().DrawShowerCheck = [&checks](int x, int y, int check) {
+        checks.push_back({x, y, check});
+    };
+    ProgramGenerators().Streams().Replace(RandomStream::Effects,
+                                          std::make_unique<ThreeEffects>(0.2, 0.6, 0.4));
+    g.Bankroll(2) = kBankrollLimit + Money::FromRaw(1);
+    BankrollLimitReached(2);
+    ProgramGenerators().Streams().Restore(RandomStream::Effects);
+    rollServices().DrawShowerCheck = nullptr;
+    ASSERT_EQ(checks.size(), 1000u);
+    // x = 0.2 x 1037 + 105 = 312.4, y = 0.6 x 343 + 86 = 291.8, check Int(0.4 x 5) + 1.
+    EXPECT_EQ(checks.front(), (std::array<int, 3>{312, 292, 3}));
+}
+
+// The limit is looked for at every seat: a bankroll beyond it at any one seat stops the
+// table for that seat.
+TEST_F(Session, ABankrollBeyondTheLimitIsFoundAtEverySeat) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int other = 1; other <= 8; ++other) g.Bankroll(other) = Money::FromWhole(100);
+        g.Bankroll(seat) = seat % 2 == 0 ? kBankrollLimit + Money::FromRaw(1)
+                                         : -kBankrollLimit - Money::FromRaw(1);
+        EXPECT_EQ(FirstSeatBeyondLimit(), seat);
+    }
+    for (int other = 1; other <= 8; ++other) g.Bankroll(other) = Money::FromWhole(100);
+    EXPECT_EQ(FirstSeatBeyondLimit(), 0);
+}
+
 TEST_F(Session, BankrollLimitMessageBySignWithTheCelebrationOnlyTheFirstTime) {
     GameState& g = gs();
     const std::string closing = "\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
