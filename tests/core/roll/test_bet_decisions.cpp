@@ -171,6 +171,36 @@ TEST_F(Decisions, HardSixPointMadePaysBeforeTheComeBetMoves) {
     EXPECT_EQ(gs().FirePointCount, 1);
 }
 
+// The shooter's counts of the Ride The Line, Sharp Shooter and Fire bets by the kind of
+// roll: every Pass Line win counts a pass (come-out 7 and 11, point made), a point made
+// counts a point and marks it for the Fire bet, a seven-out clears them all.
+TEST_F(Decisions, ShootersCountsByTheKindOfRoll) {
+    GameState& g = gs();
+    struct Case {
+        const char* what;
+        int die1, die2, pointBefore;
+        int passes, points, firePoints, fireCount;  // after, from 2, 3, 1 (the 4) and 1
+    } cases[] = {
+        {"come-out 7", 3, 4, 0, 3, 3, 1, 1},    {"come-out 11", 5, 6, 0, 3, 3, 1, 1},
+        {"come-out 2", 1, 1, 0, 2, 3, 1, 1},    {"point set", 2, 2, 0, 2, 3, 1, 1},
+        {"point 6 made", 3, 3, 6, 3, 4, 5, 2},  {"point 4 made again", 1, 3, 4, 3, 4, 1, 1},
+        {"seven-out", 3, 4, 6, 0, 0, 0, 0},     {"11 with a point on", 5, 6, 6, 2, 3, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.RideTheLinePasses = 2;
+        g.SharpShooterPoints = 3;
+        g.FirePointsMade = 1;
+        g.FirePointCount = 1;
+        g.SmallTallRolled = g.RollsWithoutSeven = 0;
+        Decide(c.die1, c.die2, c.pointBefore, c.pointBefore);
+        EXPECT_EQ(g.RideTheLinePasses, c.passes);
+        EXPECT_EQ(g.SharpShooterPoints, c.points);
+        EXPECT_EQ(g.FirePointsMade, c.firePoints);
+        EXPECT_EQ(g.FirePointCount, c.fireCount);
+    }
+}
+
 TEST_F(Decisions, EveryRollDecidesSeatBySeatAndMovesLast) {
     for (const int pointBefore : {0, 4, 9}) {
         for (int a = 1; a <= 6; ++a) {

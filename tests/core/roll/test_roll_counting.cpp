@@ -278,6 +278,8 @@ TEST_F(Counting, PointMadeAndSevenOut) {
     g.Shooter = 2;  // the dice were passed during the hand
     RollPad(3, 4);  // seven-out
     EXPECT_EQ(LogLines().back(), "    Miss (seven-out)");
+    EXPECT_EQ(g.LastPoint, 5) << "the point sevened out is the last point";
+    EXPECT_EQ(g.Point, 0);
     // The miss counts for the player who started the hand, in the last-hand column now.
     EXPECT_EQ(g.PointStats(1 + 18, 5, 3), 1);
     EXPECT_EQ(g.MostMissesInHand(1 + 18), 1);

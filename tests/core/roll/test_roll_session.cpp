@@ -20,6 +20,10 @@
 namespace kv::test {
 namespace {
 
+// The whole units of a statistics entry.
+std::int64_t Whole(std::int32_t v) { return v; }
+std::int64_t Whole(const Money& m) { return m.Raw() / Money::kScale; }
+
 class Session : public RollGame {
 public:
     void SetUp() override {
@@ -231,6 +235,17 @@ private:
     double u_;
 };
 
+// The effects stream giving three numbers in turn, again and again.
+class ThreeEffects final : public UniformSource {
+public:
+    ThreeEffects(double a, double b, double c) : u_{a, b, c} {}
+    double Next() override { return u_[next_++ % 3]; }
+
+private:
+    std::array<double, 3> u_;
+    std::size_t next_ = 0;
+};
+
 // The dice sound of a roll: the file of the chosen number, the first and the last too; a
 // number above the count plays file Int(count x u) + 1 for the effects value u; 0 or all
 // sound off plays nothing.
@@ -306,6 +321,40 @@ TEST_F(Session, TheShowersChecksTakeEveryDenominationFromTheirThirdNumber) {
 // maximum is broken, the win sound "Chips.win" loops (when a win sound is chosen and sound
 // is on) and 1000 checks rain over the layout before the message; the sound stops after
 // it. A blocked action repeats the message alone. The negative limit has no celebration.
+// Each check of the shower takes its x from the first of its three numbers, its y from
+// the second and its denomination from the third.
+TEST_F(Session, EachShowerCheckTakesXYAndDenominationFromItsOwnNumber) {
+    GameState& g = gs();
+    Seat(2, "Bob", 100);
+    std::vector<std::array<int, 3>> checks;
+    rollServices().DrawShowerCheck = [&checks](int x, int y, int check) {
+        checks.push_back({x, y, check});
+    };
+    ProgramGenerators().Streams().Replace(RandomStream::Effects,
+                                          std::make_unique<ThreeEffects>(0.2, 0.6, 0.4));
+    g.Bankroll(2) = kBankrollLimit + Money::FromRaw(1);
+    BankrollLimitReached(2);
+    ProgramGenerators().Streams().Restore(RandomStream::Effects);
+    rollServices().DrawShowerCheck = nullptr;
+    ASSERT_EQ(checks.size(), 1000u);
+    // x = 0.2 x 1037 + 105 = 312.4, y = 0.6 x 343 + 86 = 291.8, check Int(0.4 x 5) + 1.
+    EXPECT_EQ(checks.front(), (std::array<int, 3>{312, 292, 3}));
+}
+
+// The limit is looked for at every seat: a bankroll beyond it at any one seat stops the
+// table for that seat.
+TEST_F(Session, ABankrollBeyondTheLimitIsFoundAtEverySeat) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int other = 1; other <= 8; ++other) g.Bankroll(other) = Money::FromWhole(100);
+        g.Bankroll(seat) = seat % 2 == 0 ? kBankrollLimit + Money::FromRaw(1)
+                                         : -kBankrollLimit - Money::FromRaw(1);
+        EXPECT_EQ(FirstSeatBeyondLimit(), seat);
+    }
+    for (int other = 1; other <= 8; ++other) g.Bankroll(other) = Money::FromWhole(100);
+    EXPECT_EQ(FirstSeatBeyondLimit(), 0);
+}
+
 TEST_F(Session, BankrollLimitMessageBySignWithTheCelebrationOnlyTheFirstTime) {
     GameState& g = gs();
     const std::string closing = "\r\rSelect \"New\" from the \"Game\" menu to reset the table.";
@@ -538,6 +587,72 @@ TEST_F(Session, NewSessionResetsAndCarriesBankrolls) {
     EXPECT_EQ(g.RollEventCounts(36, 0), 0);
     EXPECT_EQ(g.RollEventCounts(27, 0), 0);
     EXPECT_EQ(g.BetAmount(1, 105), Money::FromWhole(40));  // check stacks kept
+}
+
+// Keeping the previous sessions copies every current-session statistic of the house and
+// the eight seats into the last session, entry by entry, and empties the current hand and
+// session;
+// the all-sessions columns are left alone. The bankrolls of the current periods start
+// again by each seat's rule, so only their copies are looked at here.
+TEST_F(Session, NewSessionCopiesEverySessionStatisticToTheLastSession) {
+    GameState& g = gs();
+    using Column = std::int32_t;
+    // Every statistics entry of column c that the new session copies, handed to f.
+    const auto forEachEntry = [&g](Column c, const auto& f) {
+        for (int total = 2; total <= 12; ++total)
+            for (int kind = 1; kind <= 3; ++kind) f("PointStats", g.PointStats(c, total, kind));
+        for (auto* t : {&g.HandsPlayed, &g.PlayerRolls, &g.MostRollsInHand,
+                        &g.MostComeOutRollsInHand, &g.MostPassesInHand, &g.MostMissesInHand})
+            f("hand statistics", (*t)(c));
+        for (auto* t : {&g.BeginningBankroll, &g.Bankroll, &g.HighBankroll, &g.LowBankroll})
+            f("bankroll", (*t)(c));
+        for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats})
+            for (int bet = 1; bet <= 93; ++bet)
+                for (int section = 1; section <= 6; ++section)
+                    f("bet statistics", (*t)(c, bet, section));
+        for (int event = 0; event < kRollEvents; ++event)
+            f("RollEventCounts", g.RollEventCounts(c, event));
+        for (int k = 1; k <= 6; ++k) f("ComeBetMovedTotal", g.ComeBetMovedTotal(c, k));
+    };
+    struct Fill {
+        std::int64_t n;
+        void operator()(const char*, std::int32_t& v) const { v = static_cast<std::int32_t>(n); }
+        void operator()(const char*, Money& m) const { m = Money::FromWhole(n); }
+    };
+    const auto value = [](Column c, int k) { return 1000 * c + k; };
+    for (Column c : {0, 18, 27, 36}) {
+        for (Column seat = 0; seat <= 8; ++seat) {
+            int k = 0;
+            forEachEntry(c + seat, [&](const char* name, auto& entry) {
+                Fill{value(c + seat, ++k)}(name, entry);
+            });
+        }
+    }
+    g.RollEventCounts(0, 0) = 0;  // no roll in the current hand: no hand to roll over
+    StartNewSession(-1, 0, -1, 0);
+    for (Column seat = 0; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        int k = 0;
+        forEachEntry(27 + seat, [&](const char* name, const auto& entry) {
+            ++k;
+            EXPECT_EQ(Whole(entry), value(18 + seat, k)) << name << " " << k;
+        });
+        k = 0;
+        forEachEntry(36 + seat, [&](const char* name, const auto& entry) {
+            ++k;
+            if (std::string(name) != "bankroll")  // restarted below, as the seat's rule says
+                EXPECT_EQ(Whole(entry), value(36 + seat, k)) << name << " " << k;
+        });
+        k = 0;
+        for (Column current : {seat, 18 + seat}) {
+            k = 0;
+            forEachEntry(current, [&](const char* name, const auto& entry) {
+                ++k;
+                if (std::string(name) != "bankroll")
+                    EXPECT_EQ(Whole(entry), 0) << current << " " << name << " " << k;
+            });
+        }
+    }
 }
 
 // Every seat 1 to 8 starts the new session with its own beginning bankroll: the set

@@ -208,6 +208,35 @@ TEST_F(BetLimitsTest, BuyAndLayVig) {
     EXPECT_EQ(g.LayVigAmount, Money());
 }
 
+// The vig of every Lay bet at 5 % of what it would win with the default payoffs (1 to 2 on
+// the 4 and 10, 2 to 3 on the 5 and 9, 5 to 6 on the 6 and 8), by each rounding of the
+// Lay vig; the Buy vig's rounding, set otherwise each time, plays no part.
+TEST_F(BetLimitsTest, LayVigOfEveryLayBetByEachRounding) {
+    GameState& g = gs();
+    struct Case {
+        int bet;
+        double amount;
+        double byRounding[3];  // normally, down, up
+    } cases[] = {
+        {1, 76, {2, 1, 2}},  // wins 38, vig 1.9
+        {6, 76, {2, 1, 2}},
+        {2, 75, {2, 2, 3}},  // wins 50, vig 2.5: an exact half rounds down
+        {5, 75, {2, 2, 3}},
+        {3, 78, {3, 3, 4}},  // wins 65, vig 3.25
+        {4, 78, {3, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        for (int rounding = 0; rounding <= 2; ++rounding) {
+            g.RoundLayVig = rounding;
+            g.RoundBuyVig = (rounding + 1) % 3;
+            ComputeLayVig(c.bet, M(c.amount));
+            EXPECT_EQ(g.LayVigAmount, M(c.byRounding[rounding])) << c.bet << " " << rounding;
+        }
+    }
+    ComputeLayVig(37, M(76));
+    EXPECT_EQ(g.LayVigAmount, Money()) << "not a Lay bet";
+}
+
 TEST_F(BetLimitsTest, BetUnits) {
     GameState& g = gs();
     g.ChipDenomination(1) = M(5);

@@ -223,6 +223,35 @@ TEST_F(ChangeBetTest, MarkedNumbersCountsAndStartedHandHoldTheMultiRollBets) {
         "Ann,\r\rYou may not make or increase an All Tall bet while any tall numbers are marked.");
 }
 
+// Line odds need both their line bet and a point: with the line bet up but no point the
+// odds are refused as well.
+TEST_F(ChangeBetTest, LineOddsWithTheirLineBetButNoPointAreRefused) {
+    GameState& g = gs();
+    g.Point = 0;
+    for (const auto& [line, odds] : {std::pair{43, 44}, {46, 47}}) {
+        Put(1, line, M(10));
+        shown.clear();
+        EXPECT_EQ(Ask(1, odds, M(5)), Money()) << odds;
+        ASSERT_EQ(shown.size(), 1u) << odds;
+        EXPECT_EQ(shown[0].text.rfind("Ann,\r\rYou may not make a " + g.BetNames(odds) +
+                                          " bet unless you also have a ",
+                                      0),
+                  0u);
+        Put(1, line, Money());
+    }
+}
+
+// A 4 Rolls No 7 bet may be made only before its count starts: after one roll without a
+// seven it is held, with no roll counted it is taken.
+TEST_F(ChangeBetTest, FourRollsNoSevenIsHeldFromTheFirstCountedRoll) {
+    GameState& g = gs();
+    g.RollsWithoutSeven = 1;
+    EXPECT_EQ(Ask(1, 87, M(5)), Money());
+    ASSERT_EQ(shown.size(), 1u);
+    g.RollsWithoutSeven = 0;
+    EXPECT_EQ(Ask(1, 87, M(5)), M(5));
+}
+
 TEST_F(ChangeBetTest, PutBetsMayBeRaisedAndTakenBackToTheContract) {
     GameState& g = gs();
     g.Point = 8;

@@ -673,6 +673,46 @@ TEST_F(Resolve, LayVigUpFrontCountsAsWagered) {
     EXPECT_EQ(g.BetLostStats(1, 1, 2), M(41));
 }
 
+// The amount wagered on each vig bet takes the vig of that bet only when its own kind's vig
+// is charged up front: each Lay and Buy bet holds a vig of its own, so reading another
+// bet's entry, or the other kind's flag, shows. Bets without vig count the bet alone.
+TEST_F(Resolve, VigCountsAsWageredForEveryVigBetWhenChargedUpFront) {
+    GameState& g = gs();
+    for (int k = 1; k <= 6; ++k) {
+        g.LayBetVig(1, k) = M(k);        // Lay 4 to Lay 10: 1 to 6
+        g.BuyBetVig(1, k) = M(10 * k);   // Buy 4 to Buy 10: 10 to 60
+    }
+    struct Case {
+        int bet, layUpFront, buyUpFront;
+        double wagered;
+    };
+    std::vector<Case> cases;
+    for (int k = 1; k <= 6; ++k) {
+        cases.push_back({k, -1, 0, 40.0 + k});
+        cases.push_back({k, 0, -1, 40});
+        cases.push_back({36 + k, 0, -1, 40.0 + 10 * k});
+        cases.push_back({36 + k, -1, 0, 40});
+    }
+    for (int bet : {7, 13, 19, 25, 31, 36, 43, 49})
+        cases.push_back({bet, -1, -1, 40});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "bet " << c.bet << " lay " << c.layUpFront << " buy "
+                                        << c.buyUpFront);
+        g.BetDecidedStats.Fill(Money());
+        g.BetLostStats.Fill(Money());
+        g.LayVigUpFront = c.layUpFront;
+        g.BuyVigUpFront = c.buyUpFront;
+        AccumulateBetResults(1, c.bet, M(40), M(-c.wagered));
+        for (int period : {0, 2, 4}) {
+            EXPECT_EQ(g.BetDecidedStats(Column(1, period), c.bet, 2), M(c.wagered)) << period;
+            EXPECT_EQ(g.BetDecidedStats(Column(1, period), c.bet, 3), M(c.wagered)) << period;
+            EXPECT_EQ(g.BetDecidedStats(Column(1, period), c.bet, 4), M(c.wagered)) << period;
+            EXPECT_EQ(g.BetDecidedStats(Column(1, period), c.bet, 6), M(c.wagered)) << period;
+        }
+        EXPECT_EQ(g.BetLostStats(Column(1, 0), c.bet, 2), M(c.wagered));
+    }
+}
+
 TEST_F(Resolve, MovedComeBetsAreTotalledAndCleared) {
     GameState& g = gs();
     g.Point = 5;

@@ -166,6 +166,94 @@ TEST_F(Settle, WinningRulesWithTheirNotices) {
     }
 }
 
+// The modifiers of all four Auto-Play options, each leading to an amount of its own, so
+// that a rule reading another option's row shows.
+void SetEveryAutoPlayModifier() {
+    gs().SettleOperator(1, 9) = 0;  // winning rule 6: same bet plus $40
+    gs().SettleAmount(1, 9) = M(40);
+    gs().SettleOperator(1, 10) = 2;  // losing rule 6: same bet times 3
+    gs().SettleAmount(1, 10) = M(3);
+    gs().SettleAmount(1, 11) = M(45);  // winning rule 7: bet $45
+    gs().SettleAmount(1, 12) = M(25);  // losing rule 7: bet $25
+    for (int option = 9; option <= 12; ++option) gs().SettleUnits(1, option) = Money();
+}
+
+// Every losing rule on a lost $10 Pass Line bet (a C and E bet half lost for the
+// remainder): what stays on the table, and the notice.
+TEST_F(Settle, EveryLosingRule) {
+    GameState& g = gs();
+    SetEveryAutoPlayModifier();
+    int windows = 0;
+    SetSettleBetDialogShower([&windows](int) { ++windows; });
+    struct Case {
+        int rule, bet;
+        double payoff, after;
+        const char* title;
+        const char* text;
+        int windows;
+    } cases[] = {
+        {0, 43, -10, 10, "", "", 1},
+        {1, 43, -10, 0, "", "", 0},
+        {1, 62, -5, 0, "", "", 0},
+        {2, 43, -10, 10, "", "", 0},
+        {3, 43, -10, 0, "", "", 0},
+        {3, 62, -5, 5, "Bet remainder", "Ann,\r\rC and E bet decreased by $5", 0},
+        {4, 43, -10, 15, "Press 1 Unit", "Ann,\r\rPass Line bet increased by: $5", 0},
+        {5, 43, -10, 20, "Press Double", "Ann,\r\rPass Line bet increased by: $10", 0},
+        {6, 43, -10, 30, "Same bet times 3", "Ann,\r\rPass Line bet increased by: $20", 0},
+        {7, 43, -10, 25, "Bet $25", "Ann,\r\rPass Line bet increased by $15", 0},
+        {8, 43, -10, 10, "", "", 0},
+        {-1, 43, -10, 10, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule " << c.rule << " bet " << c.bet);
+        shown.clear();
+        windows = 0;
+        g.HandleLosingBets(1) = c.rule;
+        Decided(1, c.bet, 10, c.payoff);
+        SettleLosingBet(1);
+        EXPECT_EQ(g.BetAmount(1, c.bet), M(c.after));
+        EXPECT_EQ(windows, c.windows);
+        if (std::string(c.title).empty()) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].title, c.title);
+            EXPECT_EQ(shown[0].text, c.text);
+        }
+        Put(1, c.bet, Money());
+    }
+}
+
+// Every rule on a returned $10 Come 6 odds bet over a $100 Come 6: after two wins in a
+// row of the Come bet the winning rule applies, else the losing one, and either way the
+// returned column of the dispatch (rule 3 presses a unit, 4 and 5 press double, 6 and 7
+// use the losing options 10 and 12).
+TEST_F(Settle, EveryRuleOfAReturnedBet) {
+    GameState& g = gs();
+    SetEveryAutoPlayModifier();
+    int windows = 0;
+    SetSettleBetDialogShower([&windows](int) { ++windows; });
+    const double after[] = {10, 0, 10, 15, 20, 20, 30, 25, 10};  // by rule 0 to 8
+    for (int run : {2, 0}) {
+        for (int rule = 0; rule <= 8; ++rule) {
+            SCOPED_TRACE(testing::Message() << "run " << run << " rule " << rule);
+            windows = 0;
+            g.HandleWinningBets(1) = run >= 2 ? rule : 1;
+            g.HandleLosingBets(1) = run >= 2 ? 1 : rule;
+            Put(1, 21, M(100));
+            g.BetTrend(1, 21, 1) = run;
+            Decided(1, 27, 10, 0);
+            g.BetWorkingState(1, 27) = 0;
+            g.TakeBetDown = 0;
+            SettleReturnedBet(1);
+            EXPECT_EQ(g.BetAmount(1, 27), M(after[rule]));
+            EXPECT_EQ(windows, rule == 0 ? 1 : 0);
+            Put(1, 27, Money());
+        }
+    }
+}
+
 TEST_F(Settle, ABetThatMayNotStayUpIsTakenDownWhateverTheRule) {
     GameState& g = gs();
     g.Point = 6;

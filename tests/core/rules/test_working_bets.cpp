@@ -89,6 +89,16 @@ TEST_F(WorkingBetsTest, BetsThatCannotBeCalled) {
     CallBetOnOff(4, 94, kToolCallOn);
 }
 
+// Which bets may be called, over every bet: the Don't Come and Come bets on their numbers,
+// the four line bets without odds, and every bet from All Small up but Midway may not.
+TEST_F(WorkingBetsTest, EveryBetThatCannotBeCalledAndEveryOneThatCan) {
+    for (int bet = 1; bet <= 93; ++bet) {
+        const bool fixed = (bet >= 7 && bet <= 12) || (bet >= 19 && bet <= 24) || bet == 43 ||
+                           bet == 45 || bet == 46 || bet == 48 || (bet >= 84 && bet != 90);
+        EXPECT_EQ(BetCannotBeCalled(bet), fixed) << bet;
+    }
+}
+
 TEST_F(WorkingBetsTest, TickingHideClearsTheNotice) {
     Reply(1, "", true);
     CallBetOnOff(4, 43, kToolCallOn);

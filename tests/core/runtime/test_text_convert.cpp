@@ -284,6 +284,9 @@ TEST(NumericKeyPress, Rules) {
         {"12.34", 0, 5, 0, '9', 2, true, true},           // over a selection
         {"12.34", 3, 2, 0, '9', 2, true, true},           // "12.|" + selection
         {"-5", 0, 1, 0, '-', 2, true, true},              // replaces the sign
+        {"5", 0, 0, 0, '-', 2, true, true},               // a leading minus
+        {"5", 1, 0, 0, '-', 2, true, false},              // a minus after a digit
+        {"-5", 0, 0, 0, '-', 2, true, false},             // a second minus
         {"1234", 4, 0, 4, '5', 2, true, false},           // full box
         {"1234", 0, 0, 4, '-', 2, true, false},
         {"1234", 1, 2, 4, '5', 2, true, true},

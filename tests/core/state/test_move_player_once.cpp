@@ -3,11 +3,13 @@
 // table that is not swapped at all, so these tests move once.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "state/game_state.h"
 #include "state/players.h"
+#include "seat_tables.h"
 #include "state_fixture.h"
 #include "table/seat_commands.h"
 
@@ -84,6 +86,36 @@ TEST_F(MovePlayerOnceTest, MovingToAnEmptySeatLeavesTheOldSeatEmpty) {
     ASSERT_EQ(MovePlayer(4, 5), -1);
     EXPECT_TRUE(SeatSnapshot(5) == dot);
     EXPECT_TRUE(SeatSnapshot(4) == empty);
+}
+
+void ExpectSameTables(const test::Snapshot& actual, const test::Snapshot& expected, const char* what) {
+    ASSERT_EQ(actual.tables.size(), expected.tables.size());
+    for (const auto& [name, values] : expected.tables)
+        EXPECT_EQ(actual.tables.at(name), values) << name << ": " << what;
+}
+
+// Two seated players change places: each table of the exchange is carried over whole,
+// and a third seat is left alone. Every entry holds a value of its own, so a table left
+// out of the exchange, or one exchanged over a short range, shows here by name.
+TEST_F(MovePlayerOnceTest, EveryTableOfTheSeatIsExchanged) {
+    const auto exchanged = [](int seat, auto& f) { test::ForEachExchangedEntry(seat, f); };
+    const auto kept = [](int seat, auto& f) { test::ForEachKeptEntry(seat, f); };
+    for (int seat : {3, 6, 8}) {
+        test::DistinctFill fill{seat};
+        test::ForEachExchangedEntry(seat, fill);
+        test::ForEachKeptEntry(seat, fill);
+    }
+    gs().PlayerCount = 3;
+    using test::Take;
+    const test::Snapshot three = Take(3, exchanged), six = Take(6, exchanged),
+                         eight = Take(8, exchanged);
+    const test::Snapshot keptThree = Take(3, kept), keptSix = Take(6, kept);
+    ASSERT_EQ(MovePlayer(3, 6), -1);
+    ExpectSameTables(Take(6, exchanged), three, "seat 6 holds what seat 3 held");
+    ExpectSameTables(Take(3, exchanged), six, "seat 3 holds what seat 6 held");
+    ExpectSameTables(Take(8, exchanged), eight, "seat 8 is not part of the move");
+    ExpectSameTables(Take(3, kept), keptThree, "seat 3 keeps its places");
+    ExpectSameTables(Take(6, kept), keptSix, "seat 6 keeps its places");
 }
 
 }  // namespace

@@ -168,6 +168,61 @@ TEST_F(PlayersTest, SetBankrollAfterRolls) {
     EXPECT_EQ(g.Bankroll(1 + 9), Money()) << "the last hand is not touched";
 }
 
+// Starting a bankroll sets every tracker of the hand and the session, the all-sessions
+// ones by whether rolls were made, and leaves the last hand and the last session alone.
+TEST_F(PlayersTest, SetBankrollStartsEveryTracker) {
+    GameState& g = gs();
+    struct Case {
+        int rolls;  // rolls of all sessions so far
+        double amount;
+        double allBegin, allHigh, allLow;  // the all-sessions columns after the call
+    } cases[] = {
+        {0, 80, 80, 80, 80},     // no roll yet: all three start at the amount
+        {5, 80, 100, 150, 80},   // a lower amount lowers the low only
+        {5, 200, 100, 200, 90},  // a higher one raises the high only
+        {5, 120, 100, 150, 90},  // one between them changes neither
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rolls << " rolls, " << c.amount);
+        for (int period = 0; period <= 4; ++period) {
+            const int column = Column(2, period);
+            g.BeginningBankroll(column) = M(100);
+            g.Bankroll(column) = M(110);
+            g.HighBankroll(column) = M(150);
+            g.LowBankroll(column) = M(90);
+        }
+        for (auto* t : {&g.InvestedBankroll, &g.RollStartBankroll, &g.LastRollBankroll,
+                        &g.BankrollSum, &g.LastAvailableBankroll})
+            (*t)(2) = M(1);
+        g.RollEventCounts(36, 0) = c.rolls;
+        SetPlayerBankroll(2, M(c.amount));
+        for (int period : {0, 2}) {
+            const int column = Column(2, period);
+            EXPECT_EQ(g.BeginningBankroll(column), M(c.amount)) << period;
+            EXPECT_EQ(g.Bankroll(column), M(c.amount)) << period;
+            EXPECT_EQ(g.HighBankroll(column), M(c.amount)) << period;
+            EXPECT_EQ(g.LowBankroll(column), M(c.amount)) << period;
+        }
+        EXPECT_EQ(g.BeginningBankroll(Column(2, 4)), M(c.allBegin));
+        EXPECT_EQ(g.Bankroll(Column(2, 4)), M(c.amount));
+        EXPECT_EQ(g.HighBankroll(Column(2, 4)), M(c.allHigh));
+        EXPECT_EQ(g.LowBankroll(Column(2, 4)), M(c.allLow));
+        for (int period : {1, 3}) {
+            const int column = Column(2, period);
+            EXPECT_EQ(g.BeginningBankroll(column), M(100)) << period;
+            EXPECT_EQ(g.Bankroll(column), M(110)) << period;
+            EXPECT_EQ(g.HighBankroll(column), M(150)) << period;
+            EXPECT_EQ(g.LowBankroll(column), M(90)) << period;
+        }
+        EXPECT_EQ(g.InvestedBankroll(2), M(c.amount));
+        EXPECT_EQ(g.RollStartBankroll(2), M(c.amount));
+        EXPECT_EQ(g.LastRollBankroll(2), M(c.amount));
+        EXPECT_EQ(g.BankrollSum(2), M(c.amount));
+        EXPECT_EQ(g.LastAvailableBankroll(2), M(c.amount));
+        EXPECT_EQ(g.AllowNegBankroll(2), 0);
+    }
+}
+
 void PlayersTest::FillSeat(int seat, int base) {
     GameState& g = gs();
     ASSERT_EQ(SeatAs(seat, "P" + std::to_string(seat), std::to_string(base)), -1);
@@ -590,6 +645,27 @@ TEST_F(DiceTest, PassTexts) {
     }
 }
 
+// When no other player takes the dice, only a shooter who left hands them on: the
+// seven-out's pass, a pass on request and any other mode leave them with the shooter.
+TEST_F(DiceTest, WithNobodyToTakeTheDiceOnlyModeTwoHandsThemOn) {
+    GameState& g = gs();
+    g.AutoPassDice(2) = g.AutoPassDice(6) = -1;
+    for (const auto& [mode, shooter] : {std::pair{0, 3}, {1, 3}, {2, 2}, {7, 3}}) {
+        g.Shooter = g.OriginalShooter = 3;
+        PassTheDice(mode);
+        EXPECT_EQ(g.Shooter, shooter) << mode;
+    }
+    // Two players and no shooter: nobody is named as not wanting to shoot.
+    RemovePlayer(6);
+    g.Shooter = 0;
+    g.AutoPassDice(3) = -1;
+    shown.clear();
+    PassTheDice(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              "Unable to pass the dice at this time.\r\rNone of the other players want to shoot.");
+}
+
 TEST_F(DiceTest, NoPlayersOrOnlyOne) {
     GameState& g = gs();
     RemovePlayer(2);
@@ -694,6 +770,54 @@ TEST_F(DiceTest, HandRolloverMovesTheNamedSeatsOnly) {
             EXPECT_EQ(g.HandsPlayed(seat + 9), last + 11);
         }
     }
+}
+
+// Every entry of a named seat's hand moves to its last hand: each roll event, bets 1 to 93
+// in all six sections of the three bet tables, each moved Come total and each point
+// statistic; bet 0 and bets 94 to 100 stay. The three hand counters start again.
+TEST_F(DiceTest, HandRolloverMovesEveryEntryOfTheHand) {
+    GameState& g = gs();
+    const int now = 3, last = 12;  // Cat's current and last hand
+    int n = 0;
+    for (int event = 0; event <= 90; ++event) g.RollEventCounts(now, event) = ++n;
+    for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats})
+        for (int bet = 0; bet <= 100; ++bet)
+            for (int section = 1; section <= 6; ++section) (*t)(now, bet, section) = M(++n);
+    for (int k = 1; k <= 6; ++k) g.ComeBetMovedTotal(now, k) = M(++n);
+    for (int total = 2; total <= 12; ++total)
+        for (int kind = 1; kind <= 3; ++kind) g.PointStats(now, total, kind) = ++n;
+    g.HandComeOutRolls = 4;
+    g.HandPasses = 2;
+    g.HandMisses = 3;
+    RollSessionStats();
+    n = 0;
+    for (int event = 0; event <= 90; ++event) {
+        ++n;
+        EXPECT_EQ(g.RollEventCounts(last, event), n) << event;
+        EXPECT_EQ(g.RollEventCounts(now, event), 0) << event;
+    }
+    for (auto* t : {&g.BetDecidedStats, &g.BetWonStats, &g.BetLostStats})
+        for (int bet = 0; bet <= 100; ++bet)
+            for (int section = 1; section <= 6; ++section) {
+                ++n;
+                const bool moves = bet >= 1 && bet <= 93;
+                EXPECT_EQ((*t)(last, bet, section), moves ? M(n) : Money()) << bet << " " << section;
+                EXPECT_EQ((*t)(now, bet, section), moves ? Money() : M(n)) << bet << " " << section;
+            }
+    for (int k = 1; k <= 6; ++k) {
+        ++n;
+        EXPECT_EQ(g.ComeBetMovedTotal(last, k), M(n)) << k;
+        EXPECT_EQ(g.ComeBetMovedTotal(now, k), Money()) << k;
+    }
+    for (int total = 2; total <= 12; ++total)
+        for (int kind = 1; kind <= 3; ++kind) {
+            ++n;
+            EXPECT_EQ(g.PointStats(last, total, kind), n) << total << " " << kind;
+            EXPECT_EQ(g.PointStats(now, total, kind), 0) << total << " " << kind;
+        }
+    EXPECT_EQ(g.HandComeOutRolls, 0);
+    EXPECT_EQ(g.HandPasses, 0);
+    EXPECT_EQ(g.HandMisses, 0);
 }
 
 TEST_F(DiceTest, CreditAfterTheStarterLeft) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <array>
+#include <cmath>
+#include <vector>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -109,6 +113,59 @@ TEST_F(TableControlsGame, TheKeyInBoxCommitsTheTypedAmountWithEnter) {
     Type(Qt::Key_A, QStringLiteral("a"));
     EXPECT_FALSE(box()->text().contains(QLatin1Char('a')));
     EXPECT_EQ(g.BetAmount(1, 43).ToDouble(), box()->text().toDouble());
+}
+
+// The ink of the painted key-in box, pixel by pixel, put to the nearest of the given text
+// colours: on a white box a stroke pixel is white blended with its text colour, so its
+// fall from white points the way of that colour, however thin the stroke.
+std::vector<int> InkByColour(QLineEdit* box, const std::vector<QColor>& colours) {
+    const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<int> counts(colours.size(), 0);
+    const auto fall = [](const QColor& c) {
+        return std::array<double, 3>{255.0 - c.red(), 255.0 - c.green(), 255.0 - c.blue()};
+    };
+    const auto cosine = [](const std::array<double, 3>& a, const std::array<double, 3>& b) {
+        const double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+        return dot / std::sqrt((a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) *
+                               (b[0] * b[0] + b[1] * b[1] + b[2] * b[2]));
+    };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const auto ink = fall(image.pixelColor(x, y));
+            if (ink[0] + ink[1] + ink[2] < 90) continue;  // paper, or the faintest edge
+            std::size_t best = 0;
+            for (std::size_t k = 1; k < colours.size(); ++k)
+                if (cosine(ink, fall(colours[k])) > cosine(ink, fall(colours[best]))) best = k;
+            ++counts[best];
+        }
+    return counts;
+}
+
+// The typed amount is painted blue above zero, black at zero and in the negative colour
+// below zero (a check stack takes a minus sign), and in no other sign's colour.
+TEST_F(TableControlsGame, TheKeyInBoxPaintsTheAmountInTheColourOfItsSign) {
+    gs().NegativeColor = 0x3200D4;  // RGB(212, 0, 50)
+    const std::vector<QColor> colours{QColor(0, 0, 255), QColor(0, 0, 0), QColor(212, 0, 50)};
+    struct Case {
+        const char* tag;
+        const char* typed;
+        std::size_t shown;  // the index of its colour
+    } cases[] = {{"43", "88", 0}, {"43", "0", 1}, {"100", "-88", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        KeyInOn(c.tag);
+        ASSERT_TRUE(box()->isVisible());
+        box()->selectAll();
+        TypeText(QString::fromLatin1(c.typed));
+        ASSERT_EQ(box()->text(), QString::fromLatin1(c.typed));
+        const std::vector<int> ink = InkByColour(box(), colours);
+        for (std::size_t k = 0; k < colours.size(); ++k) {
+            if (k == c.shown)
+                EXPECT_GT(ink[k], 3) << k;
+            else
+                EXPECT_EQ(ink[k], 0) << k;
+        }
+    }
 }
 
 // F9 (Key-in bet amounts) puts the box up with the focus, so what is typed next goes into
