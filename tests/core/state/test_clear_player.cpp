@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "game/seat_commands.h"
 #include "seat_tables.h"
 #include "state/game_state.h"
 #include "state_fixture.h"
+#include "table/seat_commands.h"
 
 namespace kv {
 namespace {
@@ -25,8 +25,7 @@ std::string ClearedValue(const std::string& table, int k, const std::string& bef
         return k == 0 ? before : "0";  // bet 0 is kept
     if (table == "BRAverageHistory") return k <= 525 ? "0" : before;
     if (table == "RailStacks") return std::to_string(100 + k + 1);  // slots 1 to 4
-    if (table == "WorksOnComeOut" || table == "BetWorkingState" ||
-        table == "BetWorkingAfterRoll") {
+    if (table == "WorksOnComeOut" || table == "BetWorkingState" || table == "BetWorkingAfterRoll") {
         // Bets 1 to 93 work as the house's come-out setting says (no point is on).
         return k >= 1 && k <= 93 ? std::to_string(g.WorksOnComeOut(0, k)) : before;
     }
