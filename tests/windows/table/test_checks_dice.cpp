@@ -207,6 +207,29 @@ TEST_F(Sprites, EveryCheckLookCarriesItsColours) {
     }
 }
 
+// Look 2 by place: the upper right and lower left quarters carry the darker colour, the
+// other two the base, on every sprite (read 12.5 pixels from the centre each way at r 20).
+TEST_F(Sprites, TheQuartersOfLookTwoStandUpperRightAndLowerLeft) {
+    GameState& g = gs();
+    for (int c = 1; c <= 5; ++c) g.ChipDenomination(c) = Money::FromWhole(c);
+    g.CheckStyle = 2;
+    const int r = 20;
+    Build(r);
+    const ColorRef base[6] = {RGB(0, 96, 255), RGB(255, 0, 0),   RGB(0, 230, 0),
+                              RGB(96, 96, 96), RGB(255, 0, 255), RGB(255, 255, 0)};
+    const ColorRef quarter[6] = {RGB(0, 0, 200),   RGB(162, 0, 0),  RGB(0, 162, 0), 0,
+                                 RGB(142, 0, 142), RGB(192, 192, 0)};
+    for (int c = 1; c <= 6; ++c) {
+        auto at = [&](int dx, int dy) {
+            return pictures.checks.GetPixel(2 * r * c + 1 + r + dx, 1 + r + dy);
+        };
+        EXPECT_EQ(at(-13, -13), base[c - 1]) << c;
+        EXPECT_EQ(at(12, -13), quarter[c - 1]) << c;
+        EXPECT_EQ(at(-13, 12), quarter[c - 1]) << c;
+        EXPECT_EQ(at(12, 12), base[c - 1]) << c;
+    }
+}
+
 // The ring's frames: from the right-hand horizontal, clockwise on the screen, the sixteen
 // arcs take H, I, J, K in turn, and each frame moves every colour one arc on; the same for
 // the checks' rings and the tools' (lammers') rings.
