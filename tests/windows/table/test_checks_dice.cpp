@@ -666,6 +666,14 @@ TEST_F(Sprites, PucksAtThePointAndOffOnTheComeOut) {
         for (const PixelPoint& p : {p1, p2}) {
             EXPECT_EQ(pictures.table.GetPixel(p.x - 19, p.y), RGB(255, 0, 0)) << point;
             EXPECT_EQ(pictures.table.GetPixel(p.x + 14, p.y), point ? kWhite : 0u) << point;
+            // The red rim reaches 21 pixels from the centre, the face 17 (pixel centres
+            // 20.5 and 16.5 away lie inside, 21.5 and 17.5 outside).
+            EXPECT_EQ(pictures.table.GetPixel(p.x - 21, p.y), RGB(255, 0, 0)) << point;
+            EXPECT_NE(pictures.table.GetPixel(p.x - 22, p.y), RGB(255, 0, 0)) << point;
+            EXPECT_EQ(pictures.table.GetPixel(p.x, p.y + 20), RGB(255, 0, 0)) << point;
+            EXPECT_NE(pictures.table.GetPixel(p.x, p.y + 21), RGB(255, 0, 0)) << point;
+            EXPECT_EQ(pictures.table.GetPixel(p.x + 16, p.y), point ? kWhite : 0u) << point;
+            EXPECT_EQ(pictures.table.GetPixel(p.x + 17, p.y), RGB(255, 0, 0)) << point;
             // The text: black on the white face, white on the black one.
             int text = 0;
             for (int y = p.y - 12; y <= p.y + 12; ++y)

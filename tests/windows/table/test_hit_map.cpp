@@ -401,6 +401,19 @@ TEST_F(HitMapTest, TheClosingLinesKeepThePassLineOddsInside) {
     }
 }
 
+// The raised middle of the table's top edge is level at y -23 from x 448 to x 799: half a
+// unit below it is the table's border (996), a unit above it nothing, drawn at twice the
+// size upright and turned half round.
+TEST_F(HitMapTest, TheRaisedEdgeIsLevelAlongItsLength) {
+    for (int angle : {0, 180}) {
+        DrawMap(2496, angle);
+        for (double x : {451.0, 520.0, 624.0, 730.0, 796.0}) {
+            EXPECT_EQ(CodeAt(x, -22.5), 996) << angle << " " << x;
+            EXPECT_EQ(CodeAt(x, -24), 0) << angle << " " << x;
+        }
+    }
+}
+
 TEST_F(HitMapTest, MidwayFillsBothCornersAtEveryView) {
     Apply({1, false, true, true});
     for (int width : {500, 624, 800, 1248}) {

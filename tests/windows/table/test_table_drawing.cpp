@@ -439,6 +439,8 @@ TEST_F(LayoutLines, TheEndsAtEveryAngleAndCornerOption) {
         {198.5, 1048.5, 337.5, "corner diagonal", corner},
         {155, 1092, 310, "side strip's end", corner},
         {226, 1021, 380, "long strip's end", corner},
+        {180, 1067, 319, "corner diagonal's upper part", corner},
+        {215, 1032, 354, "corner diagonal's lower part", corner},
         {165.8, 0, 370.2, "Big 6 / Big 8 divider", big68},
         {1081.1, 0, 370.1, "right Big 6 / Big 8 divider", big68},
         {300, 900, 365, "Don't Pass Bar along", always},
