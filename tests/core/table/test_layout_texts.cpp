@@ -343,6 +343,26 @@ TEST_F(LayoutTexts, FieldCombinationsTripleAndSpacing) {
     EXPECT_EQ(std::count_if(marks.begin(), marks.end(), [](auto& m) { return m.ring; }), 0);
 }
 
+// Seven paying numbers with the 2 and the 12 paying 3 to 1: "Triple" over each at both
+// ends, 16 and 11 units left of the number, 30 above its arc, each with its ring.
+TEST_F(LayoutTexts, TripleStandsOverTheTwoAndTheTwelveAtBothEnds) {
+    using M = std::pair<std::string, std::pair<double, double>>;
+    gs().UseBig68 = -1;
+    SetFieldRow(1, 3, 1);
+    SetFieldRow(21, 3, 1);
+    const auto marks = Texts(FieldNumberMarks());
+    ASSERT_EQ(marks.size(), 22u);
+    EXPECT_EQ(marks[0], (M{"2", {236, 322}}));
+    EXPECT_EQ(marks[1], (M{"Triple", {220, 297}}));
+    EXPECT_EQ(marks[2], (M{"(ring)", {243, 335}}));
+    EXPECT_EQ(marks[8], (M{"12", {446, 322}}));
+    EXPECT_EQ(marks[9], (M{"Triple", {439, 297}}));
+    EXPECT_EQ(marks[10], (M{"(ring)", {462, 335}}));
+    EXPECT_EQ(marks[12], (M{"Triple", {766, 297}}));
+    EXPECT_EQ(marks[20], (M{"Triple", {985, 297}}));
+    EXPECT_EQ(marks[21], (M{"(ring)", {1008, 335}}));
+}
+
 TEST_F(LayoutTexts, NoPayingFieldNumberIsRecordedAndDrawsNothing) {
     for (int row = 1; row <= 21; ++row) SetFieldRow(row, -1, 1);
     EXPECT_TRUE(FieldNumberMarks().empty());

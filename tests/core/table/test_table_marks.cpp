@@ -294,6 +294,95 @@ TEST_F(TableMarks, BetAmountSizesViewsAndBorders) {
     EXPECT_EQ(BetAmountBorderColour(1, 33), Rgb(0, 255, 0));
 }
 
+// The ON or OFF lammer steps 7 units to the left on the Lay and Buy bets only, whichever
+// lammer it is; ON for the states 1 and 2, OFF for 0 and -1; always 2 units low.
+TEST_F(TableMarks, OnOffLammerOfEveryBetAndState) {
+    GameState& g = gs();
+    struct State {
+        int state, cell;
+    };
+    for (int bet = 1; bet <= 93; ++bet) {
+        const bool beside = (bet >= 1 && bet <= 6) || (bet >= 37 && bet <= 42);
+        const double sx = g.ChipSpotX(6, bet);
+        const double sy = g.ChipSpotY(6, bet);
+        for (const State s : {State{-1, 2}, State{0, 2}, State{1, 1}, State{2, 1}}) {
+            g.BetWorkingState(6, bet) = s.state;
+            const LammerSpot spot = OnOffLammerSpot(6, bet);
+            EXPECT_EQ(spot.x, beside ? sx - 7 : sx) << bet;
+            EXPECT_EQ(spot.y, sy + 2) << bet;
+            EXPECT_EQ(spot.cell, s.cell) << bet << " " << s.state;
+        }
+    }
+}
+
+// The BUY and LAY lammers of every number move 7 units right beside a called bet.
+TEST_F(TableMarks, BuyAndLayLammersOfEveryNumber) {
+    GameState& g = gs();
+    g.Point = 8;
+    for (int k = 0; k < 6; ++k) {
+        for (const int bet : {37 + k, 1 + k}) {
+            const int cell = bet >= 37 ? 3 : 4;
+            const double sx = g.ChipSpotX(7, bet);
+            g.BetWorkingState(7, bet) = 1;
+            const LammerSpot plain = bet >= 37 ? BuyLammerSpot(7, bet) : LayLammerSpot(7, bet);
+            EXPECT_EQ(plain.cell, cell) << bet;
+            EXPECT_EQ(plain.x, sx) << bet;
+            EXPECT_EQ(plain.y, g.ChipSpotY(7, bet) + 2) << bet;
+            g.BetWorkingState(7, bet) = -1;
+            const LammerSpot aside = bet >= 37 ? BuyLammerSpot(7, bet) : LayLammerSpot(7, bet);
+            EXPECT_EQ(aside.x, sx + 7) << bet;
+        }
+    }
+}
+
+// The size steps down at 999, 9,999 and 99,999 of either sign, and never below 4.
+TEST_F(TableMarks, BetAmountSizeAtEveryStep) {
+    struct Case {
+        double amount;
+        int size;
+    };
+    for (const Case c : {Case{0.25, 18}, Case{999, 18}, Case{999.5, 16}, Case{9999, 16},
+                         Case{9999.01, 14}, Case{99999, 14}, Case{99999.5, 12}, Case{-999, 18},
+                         Case{-9999, 16}, Case{-99999, 14}, Case{-100000, 12}, Case{5000000, 12}}) {
+        EXPECT_EQ(BetAmountFontSize(20, Money::FromDouble(c.amount)), c.size) << c.amount;
+    }
+    EXPECT_EQ(BetAmountFontSize(12, Money::FromWhole(100000)), 4);
+    EXPECT_EQ(BetAmountFontSize(9, Money::FromWhole(100000)), 4);
+    EXPECT_EQ(BetAmountFontSize(13, Money::FromWhole(100000)), 5);
+}
+
+// Every centre bet is in view with its own layout only; C and E always; Midway in the
+// corners always and in the centre with layout 2; Place under its Buy of every number.
+TEST_F(TableMarks, BetAmountInViewOfEveryCentreBetAndLayout) {
+    GameState& g = gs();
+    auto layoutOf = [](int bet) {
+        if ((bet >= 52 && bet <= 63) || bet == 93) return 1;
+        if (bet >= 64 && bet <= 83) return 2;
+        if (bet >= 84 && bet <= 89) return 3;
+        if (bet == 91 || bet == 92) return 4;
+        return 0;
+    };
+    for (int big68 : {0, 1}) {
+        g.UseBig68 = big68;
+        for (int layout = 1; layout <= 5; ++layout) {
+            g.PropBetsLayout = layout;
+            for (int bet = 43; bet <= 93; ++bet) {
+                bool shown = bet < 52 || layoutOf(bet) == layout;
+                if (bet == 62) shown = true;
+                if (bet == 90) shown = big68 == 0 || layout == 2;
+                EXPECT_EQ(BetAmountInView(3, bet), shown)
+                    << "bet " << bet << " layout " << layout << " big68 " << big68;
+            }
+        }
+    }
+    for (int place = 31; place <= 36; ++place) {
+        EXPECT_TRUE(BetAmountInView(3, place)) << place;
+        g.BetAmount(3, place + 6) = Money::FromWhole(10);
+        EXPECT_FALSE(BetAmountInView(3, place)) << place;
+        EXPECT_TRUE(BetAmountInView(3, place + 6)) << place;
+    }
+}
+
 TEST_F(TableMarks, ContrastColours) {
     EXPECT_EQ(ColorBrightness(Rgb(255, 0, 0)), 89);
     EXPECT_EQ(ColorBrightness(Rgb(0, 255, 0)), 140);

@@ -353,6 +353,77 @@ TEST_F(TableView, MovingToAnEdgeUsesTheCornersAndWithCtrlTheRaisedEdge) {
     EXPECT_EQ(g.TableOriginX, 0);
 }
 
+// Turned 3 degrees the raised edge's right end (799, -23) is the table's top: with Ctrl
+// alone it counts (-23 cos 3 - 799 sin 3 = -64.8), with Shift and Ctrl or Shift the top
+// corner circle about (1078, 169) does (169 cos 3 - 1078 sin 3 - 169 = -56.6). Turned
+// back 3 degrees the left end (448, -23) is it (0.48), against the circle about (169, 169)
+// at 8.6.
+TEST_F(TableView, MovingUpATableTurnedALittleTakesTheEndOfTheRaisedEdge) {
+    GameState& g = gs();
+    g.TableDrawWidth = 1248;
+    struct Case {
+        int angle, mode, originY;
+    };
+    for (const Case c : {Case{3, 2, 65}, Case{3, 1, 57}, Case{3, 3, 57}, Case{357, 2, 0},
+                         Case{357, 1, -9}, Case{357, 3, -9}}) {
+        SetTableAngle(c.angle);
+        SetTableScaleProducts();
+        g.TableOriginY = 300;
+        MoveTableUp(kArea, c.mode);
+        EXPECT_EQ(g.TableOriginY, c.originY) << c.angle << " " << c.mode;
+    }
+}
+
+// Turned so that the raised edge, 23 units deep, faces the edge moved to, Ctrl alone takes
+// it and Shift, or Shift and Ctrl, the corners only: up at 0, left at 90, down at 180 and
+// right at 270 degrees, in the 1000 x 600 window.
+TEST_F(TableView, EveryEdgeTakesTheRaisedEdgeWithCtrlAlone) {
+    GameState& g = gs();
+    g.TableDrawWidth = 1248;
+    struct Case {
+        int angle;
+        void (*move)(const TableWindowArea&, int);
+        bool vertical;
+        int withCtrl, withShift;
+    };
+    for (const Case c :
+         {Case{0, MoveTableUp, true, 23, 0}, Case{90, MoveTableLeft, false, 23, 0},
+          Case{180, MoveTableDown, true, 576, 599}, Case{270, MoveTableRight, false, 976, 999}}) {
+        SetTableAngle(c.angle);
+        SetTableScaleProducts();
+        for (int mode : {1, 2, 3}) {
+            g.TableOriginX = 400;
+            g.TableOriginY = 300;
+            c.move(kArea, mode);
+            EXPECT_EQ(c.vertical ? g.TableOriginY : g.TableOriginX,
+                      mode == 2 ? c.withCtrl : c.withShift)
+                << c.angle << " " << mode;
+            EXPECT_EQ(c.vertical ? g.TableOriginX : g.TableOriginY, c.vertical ? 400 : 300);
+        }
+    }
+}
+
+// Without a modifier each move is 50 pixels: the table goes the other way from the view.
+TEST_F(TableView, MovingByAStepIsFiftyPixelsEachWay) {
+    GameState& g = gs();
+    g.TableDrawWidth = 1248;
+    SetTableAngle(90);
+    SetTableScaleProducts();
+    g.TableOriginX = 10;
+    g.TableOriginY = 20;
+    MoveTableLeft(kArea, 0);
+    EXPECT_EQ(g.TableOriginX, 60);
+    MoveTableRight(kArea, 0);
+    MoveTableRight(kArea, 0);
+    EXPECT_EQ(g.TableOriginX, -40);
+    MoveTableUp(kArea, 0);
+    EXPECT_EQ(g.TableOriginY, 70);
+    MoveTableDown(kArea, 0);
+    MoveTableDown(kArea, 0);
+    EXPECT_EQ(g.TableOriginY, -30);
+    EXPECT_EQ(g.TableOriginX, -40);
+}
+
 TEST_F(TableView, SavedViewsRoundTripAndEmptyViewsAreNotRestored) {
     GameState& g = gs();
     g.TableDrawWidth = 1500;

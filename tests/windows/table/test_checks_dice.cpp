@@ -207,6 +207,29 @@ TEST_F(Sprites, EveryCheckLookCarriesItsColours) {
     }
 }
 
+// Look 2 by place: the upper right and lower left quarters carry the darker colour, the
+// other two the base, on every sprite (read 12.5 pixels from the centre each way at r 20).
+TEST_F(Sprites, TheQuartersOfLookTwoStandUpperRightAndLowerLeft) {
+    GameState& g = gs();
+    for (int c = 1; c <= 5; ++c) g.ChipDenomination(c) = Money::FromWhole(c);
+    g.CheckStyle = 2;
+    const int r = 20;
+    Build(r);
+    const ColorRef base[6] = {RGB(0, 96, 255), RGB(255, 0, 0),   RGB(0, 230, 0),
+                              RGB(96, 96, 96), RGB(255, 0, 255), RGB(255, 255, 0)};
+    const ColorRef quarter[6] = {RGB(0, 0, 200),   RGB(162, 0, 0),  RGB(0, 162, 0), 0,
+                                 RGB(142, 0, 142), RGB(192, 192, 0)};
+    for (int c = 1; c <= 6; ++c) {
+        auto at = [&](int dx, int dy) {
+            return pictures.checks.GetPixel(2 * r * c + 1 + r + dx, 1 + r + dy);
+        };
+        EXPECT_EQ(at(-13, -13), base[c - 1]) << c;
+        EXPECT_EQ(at(12, -13), quarter[c - 1]) << c;
+        EXPECT_EQ(at(-13, 12), quarter[c - 1]) << c;
+        EXPECT_EQ(at(12, 12), base[c - 1]) << c;
+    }
+}
+
 // The ring's frames: from the right-hand horizontal, clockwise on the screen, the sixteen
 // arcs take H, I, J, K in turn, and each frame moves every colour one arc on; the same for
 // the checks' rings and the tools' (lammers') rings.
@@ -643,6 +666,14 @@ TEST_F(Sprites, PucksAtThePointAndOffOnTheComeOut) {
         for (const PixelPoint& p : {p1, p2}) {
             EXPECT_EQ(pictures.table.GetPixel(p.x - 19, p.y), RGB(255, 0, 0)) << point;
             EXPECT_EQ(pictures.table.GetPixel(p.x + 14, p.y), point ? kWhite : 0u) << point;
+            // The red rim reaches 21 pixels from the centre, the face 17 (pixel centres
+            // 20.5 and 16.5 away lie inside, 21.5 and 17.5 outside).
+            EXPECT_EQ(pictures.table.GetPixel(p.x - 21, p.y), RGB(255, 0, 0)) << point;
+            EXPECT_NE(pictures.table.GetPixel(p.x - 22, p.y), RGB(255, 0, 0)) << point;
+            EXPECT_EQ(pictures.table.GetPixel(p.x, p.y + 20), RGB(255, 0, 0)) << point;
+            EXPECT_NE(pictures.table.GetPixel(p.x, p.y + 21), RGB(255, 0, 0)) << point;
+            EXPECT_EQ(pictures.table.GetPixel(p.x + 16, p.y), point ? kWhite : 0u) << point;
+            EXPECT_EQ(pictures.table.GetPixel(p.x + 17, p.y), RGB(255, 0, 0)) << point;
             // The text: black on the white face, white on the black one.
             int text = 0;
             for (int y = p.y - 12; y <= p.y + 12; ++y)

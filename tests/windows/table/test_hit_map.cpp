@@ -349,6 +349,71 @@ TEST_F(HitMapTest, EverySeatsAreaRacksToolsAndStrips) {
 
 // With Midway in the corners (no Big 6 and 8), both corners read Midway at every width and
 // many angles, even where the two fixed seeds land on a line of the layout.
+// A disc of an occupied seat has a radius of 10.5 units: 10 units across the band from
+// its centre it still reads its code, 12 units away it does not (seat 4's rack checks and
+// rail-amount tools, drawn at twice the size, upright and turned).
+TEST_F(HitMapTest, SeatDiscsReachTenAndAHalfUnits) {
+    gs().PlayerNames(4) = "Ann";
+    struct Disc {
+        double x, y;
+        int code;
+    };
+    const Disc discs[] = {{374, 493, 4001}, {399, 493, 4002}, {424, 493, 4003},
+                          {449, 493, 4004}, {474, 493, 4005}, {324, 521, 4007},
+                          {380, 521, 4008}, {436, 521, 4009}, {492, 521, 4010}};
+    for (int angle : {0, 90}) {
+        DrawMap(2496, angle);
+        for (const Disc& d : discs) {
+            for (double dy : {-10.0, 10.0}) {
+                EXPECT_EQ(CodeAt(d.x, d.y + dy), d.code) << angle << " " << d.code << " " << dy;
+            }
+            for (double dy : {-12.0, 12.0}) {
+                EXPECT_NE(CodeAt(d.x, d.y + dy), d.code) << angle << " " << d.code << " " << dy;
+            }
+        }
+    }
+}
+
+// The four short lines close the Pass Line Odds areas: 4 units inside each reads 44, 4
+// units beyond it the felt between the areas reads 0, upright and turned.
+TEST_F(HitMapTest, TheClosingLinesKeepThePassLineOddsInside) {
+    struct Line {
+        double x;
+        double ys[3];
+        int inside;  // -1 the area lies left of the line, +1 right
+    };
+    const Line lines[] = {{140, {70, 90, 110}, -1},
+                          {1107, {70, 90, 110}, 1},
+                          {496, {430, 450, 470}, -1},
+                          {751, {430, 450, 470}, 1}};
+    for (int width : {624, 1248}) {
+        for (int angle : {0, 30, 90}) {
+            DrawMap(width, angle);
+            for (const Line& l : lines) {
+                for (double y : l.ys) {
+                    EXPECT_EQ(CodeAt(l.x + 4 * l.inside, y), 44)
+                        << width << "/" << angle << " " << l.x;
+                    EXPECT_EQ(CodeAt(l.x - 4 * l.inside, y), 0)
+                        << width << "/" << angle << " " << l.x;
+                }
+            }
+        }
+    }
+}
+
+// The raised middle of the table's top edge is level at y -23 from x 448 to x 799: half a
+// unit below it is the table's border (996), a unit above it nothing, drawn at twice the
+// size upright and turned half round.
+TEST_F(HitMapTest, TheRaisedEdgeIsLevelAlongItsLength) {
+    for (int angle : {0, 180}) {
+        DrawMap(2496, angle);
+        for (double x : {451.0, 520.0, 624.0, 730.0, 796.0}) {
+            EXPECT_EQ(CodeAt(x, -22.5), 996) << angle << " " << x;
+            EXPECT_EQ(CodeAt(x, -24), 0) << angle << " " << x;
+        }
+    }
+}
+
 TEST_F(HitMapTest, MidwayFillsBothCornersAtEveryView) {
     Apply({1, false, true, true});
     for (int width : {500, 624, 800, 1248}) {

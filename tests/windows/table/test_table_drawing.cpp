@@ -77,12 +77,26 @@ TEST_F(TableDrawing, CallsTheNeighboursInOrderAndDropsACallWhileDrawing) {
     EXPECT_TRUE(pictures.checkRingTimer);
 }
 
+// The status boxes are placed beside their seats again for the placements 98 and 99 only.
+TEST_F(TableDrawing, StatusBoxesNearThePlayersFollowEveryDrawing) {
+    int placed = 0;
+    tableDrawSeams().PlaceStatusBoxesNearPlayers = [&](TablePictures&) { ++placed; };
+    for (int layout = 93; layout <= 100; ++layout) {
+        placed = 0;
+        gs().StatusBoxLayout = layout;
+        Draw(624, 0, 300, 200);
+        EXPECT_EQ(placed, layout == 98 || layout == 99 ? 1 : 0) << layout;
+    }
+}
+
 TEST_F(TableDrawing, KeyInBoxFollowsTheCheckSize) {
     struct Case {
         int width, boxWidth, height;
         double font;
     };
-    for (const Case c : {Case{1248, 55, 9, 9}, Case{624, 30, 4, 4}, Case{500, 20, 4, 4}}) {
+    // Radius 11, 6, 4, and 5 and 7 either side of the smallest radius with a size of its own.
+    for (const Case c : {Case{1248, 55, 9, 9}, Case{624, 30, 4, 4}, Case{500, 20, 4, 4},
+                         Case{567, 25, 4, 4}, Case{794, 35, 5, 5}}) {
         pictures.keyIn.text = "12";
         Draw(c.width, 0, 300, 200);
         EXPECT_TRUE(pictures.keyIn.text.empty());
@@ -425,6 +439,8 @@ TEST_F(LayoutLines, TheEndsAtEveryAngleAndCornerOption) {
         {198.5, 1048.5, 337.5, "corner diagonal", corner},
         {155, 1092, 310, "side strip's end", corner},
         {226, 1021, 380, "long strip's end", corner},
+        {180, 1067, 319, "corner diagonal's upper part", corner},
+        {215, 1032, 354, "corner diagonal's lower part", corner},
         {165.8, 0, 370.2, "Big 6 / Big 8 divider", big68},
         {1081.1, 0, 370.1, "right Big 6 / Big 8 divider", big68},
         {300, 900, 365, "Don't Pass Bar along", always},

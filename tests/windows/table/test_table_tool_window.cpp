@@ -169,8 +169,14 @@ TEST_F(TableToolWindow, ZoomAtTheLimitAndAStoppedTable) {
     EXPECT_EQ(g.TableDrawWidth, 4550);
     g.TableDrawWidth = 500;
     host.autoSize = true;
+    g.GameChanged = 0;
+    const int redraws = host.redraws;
     RunTableToolCommand(host, TableToolCommand::ZoomOut, 0);
     EXPECT_FALSE(host.autoSize);
+    // At the smallest width Zoom Out changes, redraws and marks nothing more.
+    EXPECT_EQ(host.redraws, redraws);
+    EXPECT_EQ(g.GameChanged, 0);
+    EXPECT_EQ(g.TableDrawWidth, 500);
     g.GameChanged = 0;
     g.StoppedByPlayer = 4;
     g.PlayerNames(4) = "Di";

@@ -350,6 +350,23 @@ TEST_F(VisibleTable, ToolInHandAtTheToolMarkOfEverySeat) {
             const PixelPoint at = LayoutPixel(m.x, m.y);
             EXPECT_EQ(view.pictures.table.GetPixel(at.x, at.y), tool.cell)
                 << seat << " " << tool.code;
+            // The lammer's square is centred on the mark: its disc reaches as far up as
+            // down and as far left as right (the centre lies between pixels).
+            const int r = g.LammerRadius;
+            int top = at.y + 3 * r, bottom = at.y - 3 * r, left = at.x + 3 * r,
+                right = at.x - 3 * r;
+            for (int d = -2 * r; d <= 2 * r; ++d) {
+                if (view.pictures.table.GetPixel(at.x, at.y + d) == tool.cell) {
+                    top = std::min(top, at.y + d);
+                    bottom = std::max(bottom, at.y + d);
+                }
+                if (view.pictures.table.GetPixel(at.x + d, at.y) == tool.cell) {
+                    left = std::min(left, at.x + d);
+                    right = std::max(right, at.x + d);
+                }
+            }
+            EXPECT_EQ(top + bottom, 2 * at.y - 1) << seat << " " << tool.code;
+            EXPECT_EQ(left + right, 2 * at.x - 1) << seat << " " << tool.code;
         }
     }
 }
@@ -522,6 +539,42 @@ TEST_F(VisibleTable, ProgressMarksOfTheMultiRollBets) {
     g.RollsWithoutSeven = 4;
     ShowTable(view);
     EXPECT_EQ(count(lines, 555, 125, 700, 420), 0);
+}
+
+// The rolls without a seven are rings of radius 2 units about (557 + 33k, 322), drawn at
+// twice the size at every quarter turn: their pixels lie within 5 pixels of the centre
+// and reach at least 3 from it, the centre itself clear.
+TEST_F(VisibleTable, RollsWithoutASevenAreSmallRingsAtEveryQuarterTurn) {
+    GameState& g = gs();
+    view.pictures.SetTableSize(1400, 700);
+    g.PropBetsLayout = 3;
+    g.RollsWithoutSeven = 4;
+    for (int angle : {0, 90, 180, 270}) {
+        g.ColorTable(1) = RGB(255, 255, 255);
+        g.TableDrawWidth = 2496;
+        SetTableAngle(angle);
+        SetTableScaleProducts();
+        CenterTable(TableWindowArea{1400, 700, 0, 0, 0}, 0);
+        DrawTable(view.pictures);
+        g.ColorTable(1) = RGB(3, 250, 7);  // the marks' colour; the layout keeps white lines
+        ShowTable(view);
+        for (int k = 1; k <= 4; ++k) {
+            const PixelPoint c = LayoutPixel(557 + 33 * k, 322);
+            int near = 0, far = 0;
+            for (int dy = -9; dy <= 9; ++dy) {
+                for (int dx = -9; dx <= 9; ++dx) {
+                    if (view.pictures.table.GetPixel(c.x + dx, c.y + dy) != RGB(3, 250, 7))
+                        continue;
+                    const int d = std::max(std::abs(dx), std::abs(dy));
+                    if (d >= 6) ++far;
+                    if (d >= 3 && d <= 5) ++near;
+                }
+            }
+            EXPECT_GT(near, 0) << angle << " " << k;
+            EXPECT_EQ(far, 0) << angle << " " << k;
+            EXPECT_NE(view.pictures.table.GetPixel(c.x, c.y), RGB(3, 250, 7)) << angle << " " << k;
+        }
+    }
 }
 
 // The prompts of the click modes, printed as the table message: the four tools' prompts
