@@ -147,28 +147,16 @@ constexpr Word SpecialBytesOf(Word bytes) {
     return FlaggedBytesOf<true>(bytes);
 }
 
-// True when the n bytes at p hold a flagged byte (FlaggedBytesOf). Reads 8 bytes at a
-// time; the last 8 bytes are read as a word of their own, which may overlap the word
-// before (a byte tested twice tests the same).
+// True when the n bytes at p hold a flagged byte (FlaggedBytesOf), byte by byte: eight
+// bytes at a time saves under 0.3 % of a roll (BM_RollsEventsLogOnOneRun, callgrind).
 template <bool beyondAscii>
 inline bool HoldsFlaggedByte(const char* p, std::size_t n) {
-    if (n < 8) {
-        bool flagged = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto u = static_cast<unsigned char>(p[i]);
-            flagged |= u < 0x20 || u == 0x7F || (beyondAscii && u >= 0x80);
-        }
-        return flagged;
+    bool flagged = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto u = static_cast<unsigned char>(p[i]);
+        flagged |= u < 0x20 || u == 0x7F || (beyondAscii && u >= 0x80);
     }
-    std::uint64_t flagged = 0, bytes = 0;
-    const char* const last = p + n - 8;
-    for (; p < last; p += 8) {
-        std::memcpy(&bytes, p, 8);
-        flagged |= FlaggedBytesOf<beyondAscii>(bytes);
-    }
-    std::memcpy(&bytes, last, 8);
-    flagged |= FlaggedBytesOf<beyondAscii>(bytes);
-    return flagged != 0;
+    return flagged;
 }
 inline bool HoldsControlByte(const char* p, std::size_t n) { return HoldsFlaggedByte<false>(p, n); }
 inline bool HoldsSpecialByte(const char* p, std::size_t n) { return HoldsFlaggedByte<true>(p, n); }
@@ -188,7 +176,9 @@ template <typename Word>
 
 // Copies n bytes and returns non-zero when they hold a special byte (a control
 // character, or a byte beyond ASCII); short texts (names) without a call, each byte read
-// once.
+// once, tested a word at a time. A plain copy and a test byte by byte instead take about
+// 18 % more of a roll with the events log on (BM_RollsEventsLogOnOneRun: 41,300
+// instructions a roll against 35,000, callgrind).
 [[gnu::always_inline]] inline std::uint64_t CopyTextNotingSpecial(char* out, const char* in,
                                                                   std::size_t n) {
     if (n > 16) {
