@@ -111,7 +111,7 @@ struct PlannedLoop : PlanTables {
     mark = MarkStatement(AutoBetCompile().AutoBetProgram, AutoBetRun().ProgramCounter,
                          g.EditorLines, g.EditorLineCount, mark);
     CallHook(seams.EditorMarkStatement, mark.StartX, mark.StartY, mark.EndX, mark.EndY);
-    const std::string caption = g.AutoBettor > 0 && g.AutoBettor <= 8
+    const std::string caption = ValidSeat(g.AutoBettor)
                                     ? "Auto-Bet Steps (" + g.PlayerNames(g.AutoBettor) + ")"
                                     : "Auto-Bet Steps";
     AutoBetRunState& run = AutoBetRun();
@@ -1003,8 +1003,8 @@ void RunAutoBets() {
 void InitializeAutoBets(std::int32_t Player) {
     GameState& g = gs();
     std::string text;
-    const std::string name = Player >= 1 && Player <= 8 ? g.PlayerNames(Player) : std::string();
-    if (Player >= 1 && Player <= 8)
+    const std::string name = ValidSeat(Player) ? g.PlayerNames(Player) : std::string();
+    if (ValidSeat(Player))
         text = name +
                "'s auto-bet script has been activated.\r\rYou have an opportunity now to run " +
                name + "'s script for one cycle BEFORE ";
@@ -1020,14 +1020,14 @@ void InitializeAutoBets(std::int32_t Player) {
         "players' "
         "active auto-bets are automatically initialized whenever NEW is selected from the GAME "
         "menu.\r\r";
-    text += Player >= 1 && Player <= 8
+    text += ValidSeat(Player)
                 ? "Would you like to initialize " + name + "'s auto-bet script now?"
                 : std::string("Would you like to initialize all auto-bet scripts now?");
     ShowMessage(text, "Auto-Bet", 640,
                 static_cast<int>(MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion |
                                  MsgFlags::DefaultYes));
     if (g.MsgResult == static_cast<int>(MsgAnswer::Yes)) {
-        const bool single = Player >= 1 && Player <= 8;
+        const bool single = ValidSeat(Player);
         Array1<Flag, kSeats> saved = g.AutoBetActive;
         if (single) {
             for (int seat = 1; seat <= 8; ++seat) g.AutoBetActive(seat) = 0;

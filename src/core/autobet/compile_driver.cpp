@@ -1,5 +1,6 @@
 // The compile driver (one slot, seven passes) and the merge of all active seats.
 #include "autobet/compile_pass.h"
+#include "ports/message_port.h"
 
 namespace kv::autobet {
 
@@ -104,7 +105,7 @@ void CompileALLAutobets(const CompilerContext& context) {
                     " on the auto-bet screen and click the \"Check Script\" button to "
                     "see the error.";
                 message.MsgTitle = "Auto-bet script error";
-                message.MsgOptions = 513;
+                message.MsgOptions = MsgFlags::OK | MsgFlags::IconStop;
                 if (context.ShowMessage) context.ShowMessage(message);
                 return;
             }
@@ -137,7 +138,7 @@ bool CompileHotKeyScript(const CompilerContext& context) {
             "The Auto-Bet script for this hot-key contains a syntax error which must be corrected "
             "before you can use it.";
         st.Message.MsgTitle = "Auto-Bet Script Error";
-        st.Message.MsgOptions = 513;
+        st.Message.MsgOptions = MsgFlags::OK | MsgFlags::IconStop;
         if (context.ShowMessage) context.ShowMessage(st.Message);
         st.AutoBetsCompiled = false;
         return false;

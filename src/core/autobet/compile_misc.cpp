@@ -3,6 +3,7 @@
 #include "autobet/auto_bet_vocabulary.h"
 #include "autobet/compile_pass.h"
 #include "autobet/script_line_spacing.h"
+#include "ports/message_port.h"
 #include "runtime/text_convert.h"
 
 namespace kv::autobet {
@@ -30,7 +31,7 @@ void CheckBrackets(CompileJob& job) {
         const K kind = tokens[static_cast<std::size_t>(i)].Kind;
         if (IsSeparator(kind)) {
             if (depth != 0) {
-                job.state.Message.MsgOptions = 1;
+                job.state.Message.MsgOptions = MsgFlags::OK;
                 const SeparatorPlace here = PlaceOf(tokens[static_cast<std::size_t>(i)]);
                 FailPass(job, "Missing or improperly placed parenthesis.", remembered.line,
                          remembered.col, here.line, here.col);
@@ -132,7 +133,7 @@ void CheckDuplicateLabels(CompileJob& job) {
                 StatementSeparatorFrom(tokens, IndexValue(strings[e].Value, tokens.size()) - 1);
             const SeparatorPlace start = PlaceOf(At(tokens, secondAt));
             const SeparatorPlace end = NextSeparator(tokens, secondAt + 1);
-            job.state.Message.MsgOptions = 1;
+            job.state.Message.MsgOptions = MsgFlags::OK;
             FailPass(job,
                      std::string(IsNumeric(strings[e].Text) ? "A duplicate line number exists "
                                                             : "A duplicate label exists ") +

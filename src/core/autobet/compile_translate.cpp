@@ -4,6 +4,7 @@
 #include "autobet/auto_bet_vocabulary.h"
 #include "autobet/compile_pass.h"
 #include "autobet/script_line_spacing.h"
+#include "ports/message_port.h"
 #include "runtime/text_convert.h"
 
 namespace kv::autobet {
@@ -124,7 +125,7 @@ public:
 
 private:
     [[noreturn]] void Fail(std::string message) {
-        st_.Message.MsgOptions = 1;
+        st_.Message.MsgOptions = MsgFlags::OK;
         FailPassAtLine(job_, std::move(message), st_.CompileLine);
     }
 
@@ -305,7 +306,9 @@ PlayerNameCheck CheckPlayerName(const CompilerContext& context, std::string_view
             break;
         }
     }
-    if (result.Reserved) result.MsgOptions = 585;
+    if (result.Reserved)
+        result.MsgOptions =
+            MsgFlags::OK | MsgFlags::Cancel | MsgFlags::OneInput | MsgFlags::IconStop;
     return result;
 }
 

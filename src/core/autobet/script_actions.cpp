@@ -411,11 +411,13 @@ void Act(std::int32_t action) {
                 code = 990;
                 return;
             }
-            ShowMessage(ArgumentText(), "Auto-Bet (" + RunningName() + ")", 550, 0x80001);
+            ShowMessage(ArgumentText(), "Auto-Bet (" + RunningName() + ")", 550,
+                        MsgFlags::OK | MsgFlags::HideAutoBetMessages);
             return;
         }
         case 211:
-            ShowMessage(ArgumentText(), "Auto-Bet (" + RunningName() + ")", 550, 0x406);
+            ShowMessage(ArgumentText(), "Auto-Bet (" + RunningName() + ")", 550,
+                        MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion);
             return;
         case 212: {
             if (g.HyperDriveActive != 0) return;

@@ -55,7 +55,7 @@ std::vector<unsigned char> EncodeScriptFile(const std::vector<std::string>& line
 }
 
 void SaveAutoBetFile(int seat) {
-    if (seat < 1 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
+    if (!ValidSeat(seat)) Raise(ErrorNumber::SubscriptOutOfRange);
     GameState& g = gs();
     if (g.AutoBetFileName(seat).empty()) Raise(ErrorNumber::BadFileNameOrNumber);
     // The editor's working copy is the newer one while it shows the seat.

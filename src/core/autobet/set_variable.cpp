@@ -283,7 +283,7 @@ void SetVariable(double Code, std::int32_t Kind, double Value, bool Replace, std
         }
         case 1300:
         case 1301: {
-            if (g.RollEventCounts(18, 0) > 0) {
+            if (g.SessionRolls() > 0) {
                 ErrorCode() = 870;
                 return;
             }

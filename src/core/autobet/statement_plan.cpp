@@ -156,14 +156,14 @@ public:
     std::int32_t SetsSeatBet(std::int32_t& code) const {
         std::int32_t seat = 0;
         if (!LiteralWhole(1, code) || code < 1 || code > 199) return 0;
-        if (!LiteralWhole(2, seat) || seat < 1 || seat > 8) return 0;
+        if (!LiteralWhole(2, seat) || !ValidSeat(seat)) return 0;
         return seat;
     }
     // The same for the name of a check stack: the seat, with the name's number (0 to 99).
     std::int32_t SetsSeatName(std::int32_t& name) const {
         std::int32_t code = 0, seat = 0;
         if (!LiteralWhole(1, code) || code < 800 || code > 899) return 0;
-        if (!LiteralWhole(2, seat) || seat < 1 || seat > 8) return 0;
+        if (!LiteralWhole(2, seat) || !ValidSeat(seat)) return 0;
         name = code - 800;
         return seat;
     }
@@ -187,7 +187,7 @@ private:
     // seat named by number; 0 for any other variable.
     std::int32_t SeatBetOf(std::int32_t code, std::int32_t p) const {
         std::int32_t seat = 0, period = 0, wager = 0, statistic = 0;
-        if (!LiteralWhole(p + 1, seat) || seat < 1 || seat > 8) return 0;
+        if (!LiteralWhole(p + 1, seat) || !ValidSeat(seat)) return 0;
         if (code >= 100 && code <= 199) return seat;
         if (code < 1 || code > 93) return 0;
         if (!LiteralWhole(p + 2, period) || !LiteralWhole(p + 3, wager) ||

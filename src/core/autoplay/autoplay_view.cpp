@@ -42,7 +42,7 @@ void ComputeAutoPlayView(std::span<const int> chosenSeats, std::int32_t autoPlay
     std::array<int, 8> seats{};
     std::size_t count = 0;
     for (const int seat : chosenSeats)
-        if (seat >= 1 && seat <= 8 && count < seats.size()) seats[count++] = seat;
+        if (ValidSeat(seat) && count < seats.size()) seats[count++] = seat;
     const int r = count > 0 ? seats[0] : 0;
     const std::span<const int> others =
         count > 1 ? std::span<const int>(seats.data() + 1, count - 1) : std::span<const int>();

@@ -14,7 +14,7 @@ namespace {
 
 int ShownSeat() {
     const int seat = gs().ConfigurePlayer;
-    return seat >= 1 && seat <= 8 && !gs().PlayerNames(seat).empty() ? seat : 0;
+    return ValidSeat(seat) && !gs().PlayerNames(seat).empty() ? seat : 0;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ std::int32_t SignColourOnBack2(double value) {
 BankrollFigures FiguresOfSeat(int seat) {
     GameState& g = gs();
     BankrollFigures f;
-    if (seat < 1 || seat > 8) return f;
+    if (!ValidSeat(seat)) return f;
     f.invested = g.InvestedBankroll(seat);
     f.current = g.Bankroll(seat);
     f.net = f.current - f.invested;
@@ -57,7 +57,7 @@ std::string WonLostCaption(int language, Money net) {
 void ShowMissingPlayers() {
     GameState& g = gs();
     const std::string text = GetConfigureMessage(26);
-    ShowMessage(text, g.MsgTitle, 180, 1);
+    ShowMessage(text, g.MsgTitle, 180, MsgFlags::OK);
 }
 
 bool SetAllowNegativeBankroll(bool ticked, const std::function<void(bool)>& putBack) {
@@ -70,7 +70,7 @@ bool SetAllowNegativeBankroll(bool ticked, const std::function<void(bool)>& putB
             ShowMissingPlayers();
         } else {
             const std::string text = GetConfigureMessage(message);
-            ShowMessage(text, g.MsgTitle, 130, 513);
+            ShowMessage(text, g.MsgTitle, 130, MsgFlags::OK | MsgFlags::IconStop);
         }
         return shown;
     };

@@ -81,8 +81,7 @@ std::string EnglishMessage(int number) {
                           "the Players menu.");
         case 27:
         case 28: {
-            const int seat =
-                g.ConfigurePlayer >= 1 && g.ConfigurePlayer <= 8 ? g.ConfigurePlayer : 0;
+            const int seat = ValidSeat(g.ConfigurePlayer) ? g.ConfigurePlayer : 0;
             const std::string name = g.PlayerNames(seat);
             if (number == 27) {
                 return titled("Bankroll", "You can't uncheck this box because " + name +

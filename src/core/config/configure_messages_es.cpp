@@ -12,7 +12,7 @@ std::string Inserted() { return gs().MsgText; }
 std::string FireName() { return gs().BetNames(93); }
 std::string ConfigurePlayerName() {
     const int seat = gs().ConfigurePlayer;
-    return gs().PlayerNames(seat >= 1 && seat <= 8 ? seat : 0);
+    return gs().PlayerNames(ValidSeat(seat) ? seat : 0);
 }
 std::string RngNumber() { return std::to_string(gs().RngType); }
 

@@ -43,7 +43,8 @@ void RunConfigurePrint(const char* where, const std::function<void(PrintDevice&)
         } catch (const std::exception&) {
         }
         screen.SetMousePointer(MousePointer::Default);
-        ShowMessage(GetConfigureMessage(36), LangText(g.Language, 37, {}), 210, 0x201);
+        ShowMessage(GetConfigureMessage(36), LangText(g.Language, 37, {}), 210,
+                    MsgFlags::OK | MsgFlags::IconStop);
     }
 }
 

@@ -14,8 +14,9 @@
 namespace kv {
 namespace {
 
-constexpr int kOkStop = 513;      // OK, stop icon
-constexpr int kOkHelpStop = 529;  // OK, Help, stop icon
+constexpr int kOkStop = MsgFlags::OK | MsgFlags::IconStop;  // OK, stop icon
+constexpr int kOkHelpStop =
+    MsgFlags::OK | MsgFlags::Help | MsgFlags::IconStop;  // OK, Help, stop icon
 constexpr int kYesNoYesDefault = 5126;
 constexpr int kHelpTopic = 130;
 constexpr int kPayoffScrollMax = 102;  // the bet payoff grid's scroll bar maximum

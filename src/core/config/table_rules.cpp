@@ -80,7 +80,7 @@ bool TakeDownAfterAsking(OptionalBet kind) {
     if (!AnySeatHas(bets)) return true;
     g.MsgText = RemovalName(kind);
     const std::string text = GetConfigureMessage(29);
-    ShowMessage(text, g.MsgTitle, 130, 1030);
+    ShowMessage(text, g.MsgTitle, 130, MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion);
     if (g.MsgResult != static_cast<int>(MsgAnswer::Yes)) return false;
     for (int seat = 1; seat <= 8; ++seat) {
         for (int bet : bets) RemoveBet(seat, bet);
@@ -94,7 +94,7 @@ bool SwitchSpecialProps(bool on) {
         if (g.Point > 0 && AnySeatHas({kSevenPointSeven})) {
             g.MsgText = g.BetNames(kSevenPointSeven);
             const std::string text = GetConfigureMessage(30);
-            ShowMessage(text, g.MsgTitle, 130, 1);
+            ShowMessage(text, g.MsgTitle, 130, MsgFlags::OK);
             return true;
         }
         if (!TakeDownAfterAsking(OptionalBet::SpecialProps)) return true;
@@ -135,7 +135,8 @@ void SetBarNumber(int bar) {
 bool RestoreDefaultDenominations() {
     GameState& g = gs();
     const std::string text = GetConfigureMessage(37);
-    ShowMessage(text, g.MsgTitle, 0, 9222);
+    ShowMessage(text, g.MsgTitle, 0,
+                MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo);
     if (g.MsgResult != static_cast<int>(MsgAnswer::Yes)) return false;
     SetCheckDenominations();
     return true;

@@ -85,7 +85,7 @@ bool TryVigChange(Change&& change) {
     }
     if (affordable) return true;
     before.Restore();
-    ShowMessage(GetConfigureMessage(31), "Vigorish", 130, 513);
+    ShowMessage(GetConfigureMessage(31), "Vigorish", 130, MsgFlags::OK | MsgFlags::IconStop);
     return false;
 }
 
@@ -93,7 +93,7 @@ bool TryVigChange(Change&& change) {
 
 void TotalUpBets(int seat) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     Money total;
     for (int bet = 1; bet <= 93; ++bet) total += g.BetAmount(seat, bet);
     for (int i = 1; i <= 6; ++i) {

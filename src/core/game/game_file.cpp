@@ -1087,7 +1087,7 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
                 "The following Dice Roll file (that was in use when this game "
                 "was saved) was not found:\r\r" +
                     name,
-                "Missing Dice Roll File", 0x1);
+                "Missing Dice Roll File", MsgFlags::OK);
             g.DiceRollFileName.clear();
             rollFileLost = true;
         } else {
@@ -1097,7 +1097,7 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
                     "The following Dice Roll file (that was in use when this game "
                     "was saved) has been changed:\r\r" +
                         name,
-                    "Altered Dice Roll File", 0x1);
+                    "Altered Dice Roll File", MsgFlags::OK);
                 rollFileLost = true;
             }
         }
@@ -1121,13 +1121,13 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
             }
         }
         if (missingFile) {
-            ShowOpenMessage(missing, "Missing Probability File", 0x1);
+            ShowOpenMessage(missing, "Missing Probability File", MsgFlags::OK);
         } else if (loaded != 0 && FileDateTimeText(full) != result.stamps.probabilityFile) {
             ShowOpenMessage(
                 "The following Probability file (that was in use when this game "
                 "was saved) has been changed:\r\r" +
                     full,
-                "Altered Probability File", 0x1);
+                "Altered Probability File", MsgFlags::OK);
         }
     }
 
@@ -1142,14 +1142,14 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
                 DoubleAmpersands(g.EventsLogFileName) + "\r\r" +
                 EventsLogIndexInTheWayText(g.EventsLogFileName) +
                 "\r\rThe events log in use stays " + DoubleAmpersands(previousEventsLog) + ".",
-            UnableTitle(), 0x1);
+            UnableTitle(), MsgFlags::OK);
         g.EventsLogFileName = previousEventsLog;
     } else if (!IsEventsLog(g.EventsLogFileName)) {
         ShowOpenMessage(
             "The following Events Log (that was open when this game "
             "was saved) was not found.\r\r" +
                 g.EventsLogFileName,
-            "Missing Events Log", 0x1);
+            "Missing Events Log", MsgFlags::OK);
         g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
     }
 
@@ -1162,16 +1162,16 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
             ClearAutoBetScript(seat);
         } else if (!FileExists(script)) {
             ShowOpenMessage(player + "'s auto-bet file was not found:\r\r" + script,
-                            "Auto-Bet File Not Found", 0x1);
+                            "Auto-Bet File Not Found", MsgFlags::OK);
             ClearAutoBetScript(seat);
         } else if (!ReadAutoBets(seat, script)) {
             ShowOpenMessage("An error occurred while attempting to load " + player +
                                 "'s auto-bet file:\r\r" + script,
-                            UnableTitle(), 0x1);
+                            UnableTitle(), MsgFlags::OK);
             ClearAutoBetScript(seat);
         } else if (FileDateTimeText(script) != result.stamps.autoBetFile(seat)) {
             ShowOpenMessage(player + "'s auto-Bet file has been changed:\r\r" + script,
-                            "Auto-Bet File Changed", 0x1);
+                            "Auto-Bet File Changed", MsgFlags::OK);
         }
         g.AutoBetOutputFileName(seat) = output;
 
@@ -1184,7 +1184,7 @@ void ReopenNamedFiles(const ReadResult& result, const std::string& previousEvent
                          ? "The following existing Sessions Log will be opened instead:"
                          : "The following new Sessions Log will be created and opened instead:") +
                     "\r\r" + standard,
-                "Sessions Log Not Found", 0x1);
+                "Sessions Log Not Found", MsgFlags::OK);
             g.SessionsLogFileName(seat) = standard;
         }
     }
@@ -1195,7 +1195,7 @@ bool FailOpen(const std::string& path, const std::exception& e) {
     ShowOpenMessage("An error occurred while attempting to open:\r\r" + DoubleAmpersands(path) +
                         "\r\rIt may be corrupted or not a true Kestrova game file. \r\r"
                         "Check path, filename, or device.",
-                    UnableTitle(), 0x201);
+                    UnableTitle(), MsgFlags::OK | MsgFlags::IconStop);
     return false;
 }
 
@@ -1234,13 +1234,13 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
         const std::string text = header.RawText();
         if (text.find("Kestrova") == std::string::npos) {
             ShowOpenMessage(DoubleAmpersands(path) + "\r\rThis is not a Kestrova game file.",
-                            UnableTitle(), 0x201);
+                            UnableTitle(), MsgFlags::OK | MsgFlags::IconStop);
             return false;
         }
         if (text.find(kOlderHeader) == std::string::npos) {
             ShowOpenMessage(DoubleAmpersands(path) +
                                 "\r\rThis file appears to be from an incompatible version.",
-                            UnableTitle(), 0x201);
+                            UnableTitle(), MsgFlags::OK | MsgFlags::IconStop);
             return false;
         }
     } catch (const RunTimeError& e) {
@@ -1315,13 +1315,13 @@ bool OpenGame(const std::string& gamePath) {
             ShowOpenMessage(DoubleAmpersands(path) +
                                 "\r\r"
                                 "File not found.\r\rCheck path, filename, or device.",
-                            "Game File Not Found", 0x201);
+                            "Game File Not Found", MsgFlags::OK | MsgFlags::IconStop);
         } else {
             // There, but a folder, a pipe, a device or a file that may not be read.
             ShowOpenMessage("An error occurred while attempting to open:\r\r" +
                                 DoubleAmpersands(path) + "\r\rThe file could not be read: " +
                                 e.description() + ".\r\rCheck path, filename, or device.",
-                            UnableTitle(), 0x201);
+                            UnableTitle(), MsgFlags::OK | MsgFlags::IconStop);
         }
         return false;
     }

@@ -194,7 +194,7 @@ void CheckSupportLibraries() {
             "again (download from https://kestrova.example/download if necessary.)";
         g.MsgTitle = "Missing Support File";
         g.MsgHelpId = 0;
-        g.MsgOptions = 1;
+        g.MsgOptions = MsgFlags::OK;
         ShowMessage(1);
     }
 }
@@ -216,7 +216,7 @@ void OpenStartupGameFile() {
             g.MsgText += "\rThe last default game file will be opened instead.";
         g.MsgTitle = GameLangText(55);
         g.MsgHelpId = 105;
-        g.MsgOptions = 513;
+        g.MsgOptions = MsgFlags::OK | MsgFlags::IconStop;
         ShowMessage(1);
     }
     if (FileExists(defaultGame) && OpenGame(defaultGame)) return;
@@ -251,9 +251,9 @@ bool StartUp(const StartupEnvironment& env) {
             g.MsgText = "The following error occurred while initilizing Kestrova.\r\r" +
                         LastErrorText() + "\r\rWould you like to continue initialization?\r";
             g.MsgTitle = "Notice";
-            g.MsgOptions = 518;
+            g.MsgOptions = MsgFlags::Yes | MsgFlags::No | MsgFlags::IconStop;
             ShowMessage(1);
-            if (g.MsgResult == 7) goOn = false;
+            if (g.MsgResult == static_cast<int>(MsgAnswer::No)) goOn = false;
         }
     };
     step([&] { SetFolders(env); });

@@ -102,12 +102,14 @@ void RunPrintout(const char* where, const std::function<void(bool)>& busy,
         RecordError(e, where);
         if (p.DocumentOpen()) p.KillDoc();
         if (busy) busy(false);
-        if (!failureText.empty()) Tell(failureText, "Error", 210, 0x201);
+        if (!failureText.empty())
+            Tell(failureText, "Error", 210, MsgFlags::OK | MsgFlags::IconStop);
     } catch (const std::exception& e) {
         RecordError(e, where);
         if (p.DocumentOpen()) p.KillDoc();
         if (busy) busy(false);
-        if (!failureText.empty()) Tell(failureText, "Error", 210, 0x201);
+        if (!failureText.empty())
+            Tell(failureText, "Error", 210, MsgFlags::OK | MsgFlags::IconStop);
     }
 }
 
@@ -163,7 +165,8 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
     FlushEventsLog();
     const std::string path = g.EventsLogFileName;
     if (!IsRegularFile(path) || logLineCount <= 0) {
-        Tell("There are no logged events to print.", "Print Events Log", 303, 0x201);
+        Tell("There are no logged events to print.", "Print Events Log", 303,
+             MsgFlags::OK | MsgFlags::IconStop);
         return;
     }
     const std::int64_t n = std::max<std::int64_t>(RegularFileSize(EventsLogIndexFor(path)) / 4, 0);
@@ -173,7 +176,7 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
     const auto l = static_cast<long long>(Whole(p.TextHeight(" ")));
     const long long perPage = l > 0 ? b / l : 0;
     if (perPage < 2) {
-        Tell(kPageTooSmall, "Print Events Log", 303, 0x201);
+        Tell(kPageTooSmall, "Print Events Log", 303, MsgFlags::OK | MsgFlags::IconStop);
         return;
     }
     const long long pages = n / perPage + (n % perPage != 0 ? 1 : 0);
@@ -184,8 +187,11 @@ void PrintEventsLogReport(std::int32_t logLineCount, const std::function<void(bo
     // the printout goes there, one more line says where.
     if (const std::string destination = ports().Printing().FileDestination(); !destination.empty())
         question += "\r" + DoubleAmpersands(destination);
-    Tell(question, "Print Events Log", 303, 0x1406);
-    if (g.MsgResult == 7 || g.MsgResult == 2) return;
+    Tell(question, "Print Events Log", 303,
+         MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultYes);
+    if (g.MsgResult == static_cast<int>(MsgAnswer::No) ||
+        g.MsgResult == static_cast<int>(MsgAnswer::Cancel))
+        return;
     RunPrintout("frmEventsLog mnuPrint", busy, kCannotPrint, [&](PrintDevice& dev) {
         const FileStream in = OpenFileStreamForReading(path);
         dev.SetFontName("Arial");
@@ -221,7 +227,7 @@ void PrintSessionsHistogram(const SessionsReportTexts& t) {
     const SessionsView& view = sessionsView();
     g.MsgHelpId = 302;
     if (view.SessionsIncluded < Money::FromWhole(1)) {
-        Tell(kNoSessions, "Sessions Log", 302, 1);
+        Tell(kNoSessions, "Sessions Log", 302, MsgFlags::OK);
         return;
     }
     if (!ConfirmPrint()) return;
@@ -380,7 +386,7 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
     GameState& g = gs();
     const SessionsView& view = sessionsView();
     if (view.SessionsIncluded < Money::FromWhole(1)) {
-        Tell(kNoSessions, "Sessions Log", 302, 1);
+        Tell(kNoSessions, "Sessions Log", 302, MsgFlags::OK);
         return;
     }
     PrintDevice& p = ports().Printing().Printer();
@@ -398,15 +404,19 @@ void PrintSessionsRawData(const SessionsReportTexts& t, const std::function<void
     // A page that cannot hold a header and two rows (a block's heading and one session),
     // or one block, gets a message: the sessions would be printed off the page.
     if (across < 1 || rows < 2) {
-        Tell(kPageTooSmall, "Print Sessions Log Raw Data", 302, 0x201);
+        Tell(kPageTooSmall, "Print Sessions Log Raw Data", 302, MsgFlags::OK | MsgFlags::IconStop);
         return;
     }
     const auto included = static_cast<long long>(view.SessionsIncluded.Raw() / Money::kScale);
     const long long pages = (included + across * rows - 1) / (across * rows);
     Tell("Number of sessions: " + Str(static_cast<double>(included)) + "\r\rNumber of pages: " +
              Str(static_cast<double>(pages)) + "\r\r" + LangText(g.Language, 142, {}),
-         "Print Sessions Log Raw Data", 302, 0x2000000 | 0x4000000 | 0x1406);
-    if (g.MsgResult == 7 || g.MsgResult == 2) return;
+         "Print Sessions Log Raw Data", 302,
+         MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultYes |
+             MsgFlags::PrinterList | MsgFlags::Centred);
+    if (g.MsgResult == static_cast<int>(MsgAnswer::No) ||
+        g.MsgResult == static_cast<int>(MsgAnswer::Cancel))
+        return;
     RunPrintout("Print RawData", busy, kCannotPrint, [&](PrintDevice& dev) {
         const bool colour = g.PrintPositiveColor != 0;
         const double left = Whole((dev.ScaleWidth() - static_cast<double>(across) * m -

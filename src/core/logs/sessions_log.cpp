@@ -46,7 +46,7 @@ void TellNotASessionsLog(const std::string& path) {
     ShowMessage(path +
                     "\r\ris not a Kestrova sessions log (or is damaged), so it was left as it "
                     "was and no session was written to it.",
-                "Sessions Log", 302, 0x201);
+                "Sessions Log", 302, MsgFlags::OK | MsgFlags::IconStop);
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ void TellCorrectedCountOnce(const std::string& path, const SessionsLogReader& re
                     std::to_string(reader.HeaderCount()) + " sessions, but " +
                     std::to_string(reader.RecordsPresent()) +
                     " are present.\r\rThe sessions present are shown.",
-                "Sessions Log", 302, 0x101);
+                "Sessions Log", 302, MsgFlags::OK | MsgFlags::IconInformation);
 }
 
 CurrencyRecord SessionRecordOf(int seat) {
@@ -246,8 +246,8 @@ std::set<std::string>& ToldFailures() {
 
 void AddSessionToLog(int seat) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8) return;
-    if (g.RollEventCounts(18, 0) == 0) return;
+    if (!ValidSeat(seat)) return;
+    if (g.SessionRolls() == 0) return;
     std::string& path = g.SessionsLogFileName(seat);
     if (path.empty()) path = DefaultSessionsLogPath(seat);
     const SessionsLogKind kind = ClassifySessionsLog(path);

@@ -23,6 +23,8 @@ inline constexpr std::uint32_t ButtonsMask = 0x1F;
 inline constexpr std::uint32_t Numeric = 0x20;           // numeric filter on the input fields
 inline constexpr std::uint32_t DecimalsMask = 0x700000;  // decimals allowed, 0 to 7
 inline constexpr std::uint32_t DecimalsShift = 20;
+// The bits of n decimals allowed, n from 0 to 7.
+constexpr std::uint32_t Decimals(int n) { return static_cast<std::uint32_t>(n) << DecimalsShift; }
 inline constexpr std::uint32_t NoMinus = 0x800000;  // numeric filter refuses the minus sign
 
 inline constexpr std::uint32_t OneInput = 0x40;

@@ -54,7 +54,7 @@ void StopHyperDrive() {
     // roll file) when the table window is not minimised; a minimised window shows it
     // again when it is restored.
     if (!g.StopReason.empty()) Statement(ShowStopReason);
-    if (g.Shooter >= 1 && g.Shooter <= 8)
+    if (ValidSeat(g.Shooter))
         Statement([&g] { CallHook(hooks().BringStatusBoxToFront, g.Shooter); });
     Statement([] {
         if (!hooks().DrawBetChips) return;

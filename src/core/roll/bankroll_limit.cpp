@@ -36,7 +36,7 @@ void ChipShower() {
     }
 }
 
-void Tell(const std::string& text) { ShowMessage(text, "Kestrova", 130, 1); }
+void Tell(const std::string& text) { ShowMessage(text, "Kestrova", 130, MsgFlags::OK); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ int FirstSeatBeyondLimit() {
 
 void BankrollLimitReached(int player) {
     GameState& g = gs();
-    if (player < 1 || player > 8) return;
+    if (!ValidSeat(player)) return;
     const std::string limit = FormatNumberWithCommas(kBankrollLimit);
     const std::string& name = g.PlayerNames(player);
     if (g.Bankroll(player) > Money()) {

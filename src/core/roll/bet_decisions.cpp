@@ -300,16 +300,10 @@ void OneRollBets() {
     }
     if (total == g.PointBeforeRoll) {
         Pair(kPassLine, kWin, kPassLineOdds, kWinWithFlat);
-        const int point = g.PointBeforeRoll;
-        const int bit = point == 4    ? 1
-                        : point == 5  ? 2
-                        : point == 6  ? 4
-                        : point == 8  ? 8
-                        : point == 9  ? 16
-                        : point == 10 ? 32
-                                      : 0;
-        if ((g.FirePointsMade & bit) == 0 && bit != 0) {
-            g.FirePointsMade |= bit;
+        // The Fire Bet marks each point made once, one bit a point in the order 4 to 10.
+        const int offset = PointOffset(g.PointBeforeRoll);
+        if (offset >= 0 && (g.FirePointsMade & 1 << offset) == 0) {
+            g.FirePointsMade |= 1 << offset;
             g.FirePointCount += 1;
         }
         g.SharpShooterPoints += 1;
@@ -421,16 +415,16 @@ void WinningBets(bool comeOut, bool doubles) {
 void MultiRollBets() {
     GameState& g = gs();
     if (g.UseSpecialPropBets == 0) return;
-    if ((g.SmallTallRolled & 0x1F7C) == 0x1F7C) {
+    if ((g.SmallTallRolled & kAllMarks) == kAllMarks) {
         g.SmallTallRolled = 0;
         Range(kAllSmall, kMakeAll, kWin);
     } else {
-        if ((g.SmallTallRolled & 0x7C) == 0x7C) {
-            if (!AnyoneHolds(kMakeAll)) g.SmallTallRolled &= ~0x7C;
+        if ((g.SmallTallRolled & kSmallMarks) == kSmallMarks) {
+            if (!AnyoneHolds(kMakeAll)) g.SmallTallRolled &= ~kSmallMarks;
             Decide(kAllSmall, kWin);
         }
-        if ((g.SmallTallRolled & 0x1F00) == 0x1F00) {
-            if (!AnyoneHolds(kMakeAll)) g.SmallTallRolled &= ~0x1F00;
+        if ((g.SmallTallRolled & kTallMarks) == kTallMarks) {
+            if (!AnyoneHolds(kMakeAll)) g.SmallTallRolled &= ~kTallMarks;
             Decide(kAllTall, kWin);
         }
     }
@@ -463,15 +457,16 @@ void BankrollStatistics() {
             sum = Money::FromRaw(raw);
         }
         // The seat's columns of the three periods lie inside the tables.
-        static_assert(kColumns > 8 + 36);
+        static_assert(kColumns > Column(8, kAllSessions));
+        constexpr int session = Column(0, kCurrentSession), game = Column(0, kAllSessions);
         Money* high = g.HighBankroll.v.data() + seat;
         Money* low = g.LowBankroll.v.data() + seat;
         if (bankroll > high[0]) high[0] = bankroll;
-        if (bankroll > high[18]) high[18] = bankroll;
-        if (bankroll > high[36]) high[36] = bankroll;
+        if (bankroll > high[session]) high[session] = bankroll;
+        if (bankroll > high[game]) high[game] = bankroll;
         if (bankroll < low[0]) low[0] = bankroll;
-        if (bankroll < low[18]) low[18] = bankroll;
-        if (bankroll < low[36]) low[36] = bankroll;
+        if (bankroll < low[session]) low[session] = bankroll;
+        if (bankroll < low[game]) low[game] = bankroll;
     }
 }
 
@@ -521,11 +516,11 @@ void AdvanceProgressMarks() {
     if (g.UseSpecialPropBets == 0) return;
     const int total = g.DiceTotal;
     if (!AnyoneHolds(kMakeAll) && !AnyoneHolds(kAllSmall))
-        g.SmallTallRolled &= ~0x7C;
+        g.SmallTallRolled &= ~kSmallMarks;
     else if (total < 7)
         g.SmallTallRolled |= 1 << total;
     if (!AnyoneHolds(kMakeAll) && !AnyoneHolds(kAllTall))
-        g.SmallTallRolled &= ~0x1F00;
+        g.SmallTallRolled &= ~kTallMarks;
     else if (total > 7)
         g.SmallTallRolled |= 1 << total;
     if (total == 7 || !AnyoneHolds(kFourRollsNo7))

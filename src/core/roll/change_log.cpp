@@ -124,7 +124,8 @@ bool QuietBetRow(const GameState& g, std::size_t row, Money sessionRolls) {
     if ((changed[0] | changed[1]) != 0) return false;
     for (std::size_t seat = 1; seat <= 8; ++seat) {
         const std::int64_t amount = now[seat - 1].Raw();
-        if (amount < 0 || (amount > 0 && g.BetLostStats.At(seat + 18, row, 5) == sessionRolls))
+        if (amount < 0 || (amount > 0 && g.BetLostStats.At(Column(seat, kCurrentSession), row, 5) ==
+                                             sessionRolls))
             return false;
     }
     return true;
@@ -135,7 +136,7 @@ bool QuietBetRow(const GameState& g, std::size_t row, Money sessionRolls) {
 void BetsSection() {
     const GameState& g = gs();
     Section section("    Bets:");
-    const Money sessionRolls = Money::FromWhole(g.RollEventCounts(18, 0));
+    const Money sessionRolls = Money::FromWhole(g.SessionRolls());
     const int total = g.DiceTotal;
     const int comeNumber = PointNumber(total) ? ComeNumberBet(total) : 0;
     const int dontComeNumber = PointNumber(total) ? DontComeNumberBet(total) : 0;
@@ -184,7 +185,9 @@ void BetsSection() {
             if (now.IsZero() && then.IsZero() && bet != dontComeNumber) continue;
             const std::string& b = g.BetNames(bet);
             // Lost at this roll (read only where it decides).
-            const auto lost = [&] { return g.BetLostStats.At(s + 18, row, 5) == sessionRolls; };
+            const auto lost = [&] {
+                return g.BetLostStats.At(Column(seat, kCurrentSession), row, 5) == sessionRolls;
+            };
             if (now.IsZero()) {
                 if (lost()) continue;
                 if ((bet == kCome || bet == kDontCome) && then > Money()) continue;

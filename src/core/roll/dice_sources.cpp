@@ -48,13 +48,13 @@ void ComposeRollLine(std::string& out, int rollNumber, int die1, int die2,
 void WriteRollLine(int die1, int die2, std::string_view source) {
     GameState& g = gs();
     if (!RollLinesWanted()) return;
-    RollLineParts(g.RollEventCounts(18, 0) + 1, die1, die2, source,
+    RollLineParts(g.SessionRolls() + 1, die1, die2, source,
                   [](const auto&... parts) { WriteEventsLogParts(parts...); });
 }
 
 void DiceRollFileError(const std::string& secondSentence) {
     ShowMessage("A dice roll value has been found to be out of limits. \r\r" + secondSentence,
-                "Dice Roll File Error", 210, 513);
+                "Dice Roll File Error", 210, MsgFlags::OK | MsgFlags::IconStop);
 }
 
 void StopRollingFor(const char* reason) {
@@ -142,7 +142,7 @@ DiceSourceResult FromGenerator() {
     RandomGenerators& generators = ProgramGenerators();
     DiceDrawRequest request;
     request.rngType = g.RngType;
-    request.sessionRollCount = g.RollEventCounts(18, 0);
+    request.sessionRollCount = g.SessionRolls();
     request.matrix = g.ProbMatrixActive != 0 ? &g.ProbMatrix : nullptr;
     const DiceDraw draw = DrawGeneratorDice(generators, request, g.LcgSeed,
                                             generators.Streams().Stream(RandomStream::LoadedDice));
@@ -154,7 +154,8 @@ DiceSourceResult FromGenerator() {
                                  "The probability matrix cannot give dice"),
                     "sub Roll Dice");
         if (g.HyperDriveActive == 0)
-            ShowMessage(kMatrixCannotGiveDice, "Probability Matrix Error", 130, 513);
+            ShowMessage(kMatrixCannotGiveDice, "Probability Matrix Error", 130,
+                        MsgFlags::OK | MsgFlags::IconStop);
         StopRollingFor(kMatrixStop);
         return DiceSourceResult::PassEnded;
     }

@@ -50,7 +50,7 @@ bool SeedGameGenerators(std::int32_t mode) {
         game.MsgOptions = prompt.options;
         game.MsgHelpId = prompt.helpId;
         ShowMessage(1);
-        if (game.MsgResult == 2) return std::nullopt;
+        if (game.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return std::nullopt;
         return game.InputAmount;
     };
     return SeedRandomGenerators(ProgramGenerators(), mode, state, services);

@@ -169,8 +169,9 @@ void BeginningBankrolls(const Array1<Money, kSeats>& carried) {
                 break;
             case 1:
                 g.MsgPresetInput = NumberText(g.BankrollInitAmount(seat));
-                ShowMessage("Enter " + g.PlayerNames(seat) + "'s beginning bankroll:",
-                            "Beginning Bankroll", 310, 0x61);
+                ShowMessage(
+                    "Enter " + g.PlayerNames(seat) + "'s beginning bankroll:", "Beginning Bankroll",
+                    310, MsgFlags::OK | MsgFlags::Numeric | MsgFlags::OneInput);
                 g.BankrollInitAmount(seat) = g.InputAmount;
                 SetPlayerBankroll(seat, g.BankrollInitAmount(seat));
                 break;
@@ -261,7 +262,7 @@ void StartNewSession(int preservePrevSessions, int preserveCheckstacks, int pres
     if (preserveSessionsLogs == 0) RestartSessionsLogs();
     if (preservePrevSessions != 0) {
         if (g.RollEventCounts(0, 0) > 0) RollSessionStats();
-        if (g.RollEventCounts(18, 0) > 0) CopySessionToLastSession();
+        if (g.SessionRolls() > 0) CopySessionToLastSession();
         ZeroCurrentPeriods();
     } else {
         EraseAllStatistics();

@@ -130,9 +130,9 @@ constexpr RollEventList kNoRollEvents{};
 }
 
 void ForTallyColumns(int seat, const auto& fn) {
-    for (const int c : {0, 18, 36}) fn(c);
-    if (seat > 0 && seat <= 8)
-        for (const int c : {seat, seat + 18, seat + 36}) fn(c);
+    for (const int c : {0, Column(0, kCurrentSession), Column(0, kAllSessions)}) fn(c);
+    if (ValidSeat(seat))
+        for (const int c : {seat, Column(seat, kCurrentSession), Column(seat, kAllSessions)}) fn(c);
 }
 
 void RaiseMost(std::int32_t& most, std::int32_t value) {
@@ -194,10 +194,12 @@ struct EventColumns {
 
     explicit EventColumns(const OpenPeriods& periods) {
         const int s = gs().OriginalShooter;
-        if (periods.open[0] && periods.open[1] && periods.open[2] && s > 0 && s <= 8) {
+        if (periods.open[0] && periods.open[1] && periods.open[2] && ValidSeat(s)) {
             // Every period open and a hand starter at the table, the usual case.
             const auto c = static_cast<std::size_t>(s);
-            column = {0, c, 18, 18 + c, 36, 36 + c};
+            constexpr std::size_t session = Column(0, kCurrentSession),
+                                  game = Column(0, kAllSessions);
+            column = {0, c, session, session + c, game, game + c};
             count = 6;
             gaps = true;
             return;
@@ -205,7 +207,7 @@ struct EventColumns {
         for (std::size_t p = 0; p < 3; ++p) {
             if (!periods.open[p]) continue;
             column[static_cast<std::size_t>(count++)] = 18 * p;
-            if (s > 0 && s <= 8)
+            if (ValidSeat(s))
                 column[static_cast<std::size_t>(count++)] = static_cast<std::size_t>(s) + 18 * p;
         }
         gaps = periods.open[1];
@@ -226,10 +228,11 @@ template <bool usual = false>
         const std::size_t s = columns.column[1];
         Increment(counts[0]);
         Increment(counts[s]);
-        Increment(counts[18]);
-        Increment(counts[18 + s]);
-        Increment(counts[36]);
-        Increment(counts[36 + s]);
+        constexpr std::size_t session = Column(0, kCurrentSession), game = Column(0, kAllSessions);
+        Increment(counts[session]);
+        Increment(counts[session + s]);
+        Increment(counts[game]);
+        Increment(counts[game + s]);
     } else {
         for (int i = 0; i < count; ++i)
             Increment(counts[columns.column[static_cast<std::size_t>(i)]]);

@@ -94,7 +94,7 @@ void RecordRoll() {
                         g.DiceRollFileName + "\r\r" + e.description() + ". The file holds " +
                         std::to_string(held) + (held == 1 ? " roll" : " rolls") +
                         ".\r\rRecording has stopped.",
-                    "Dice Roll File Error", 210, 0x201);
+                    "Dice Roll File Error", 210, MsgFlags::OK | MsgFlags::IconStop);
         return;
     }
     g.RollFileLastRoll = written;

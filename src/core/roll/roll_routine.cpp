@@ -61,7 +61,7 @@ void Refuse(const std::string& stopText, const std::string& message, const std::
     if (g.HyperDriveActive != 0) {
         g.StopReason = stopText;
     } else {
-        ShowMessage(message, title, 130, 513);
+        ShowMessage(message, title, 130, MsgFlags::OK | MsgFlags::IconStop);
     }
     if (g.AutoRollActive != 0) StopContinuousRolling();
 }
@@ -108,7 +108,7 @@ bool Refused() {
             }
         }
     }
-    if (g.RollEventCounts(18, 0) >= kMaxSessionRolls) {
+    if (g.SessionRolls() >= kMaxSessionRolls) {
         const std::string number = FormatNumberWithCommas(Money::FromWhole(kMaxSessionRolls));
         Refuse("Stopped due to reaching the maximum limit of " + number + " rolls.\r\r" +
                    ResetSentence(),
@@ -293,7 +293,7 @@ PassEnd RollPass() {
 // The session's roll count is a whole multiple of AutoStopRolls.
 bool AutoStopDue() {
     const GameState& g = gs();
-    const std::int32_t count = g.RollEventCounts(18, 0);
+    const std::int32_t count = g.SessionRolls();
     if (g.AutoStopRolls <= Money() || count <= 0) return false;
     const double quotient = count / g.AutoStopRolls.ToDouble();
     if (!(quotient <= INT32_MAX)) return false;
@@ -326,7 +326,10 @@ bool AutoRollPause() {
     }
 }
 
-void StopMessage() { ShowMessage("Stopped by Auto-Stop", "Auto-Roll Stopped", 540, 513); }
+void StopMessage() {
+    ShowMessage("Stopped by Auto-Stop", "Auto-Roll Stopped", 540,
+                MsgFlags::OK | MsgFlags::IconStop);
+}
 
 void Exit(bool throughX1) {
     GameState& g = gs();

@@ -18,7 +18,8 @@ constexpr int kStartHyperDriveText = 112, kStopHyperDriveText = 113, kHyperDrive
               kStartAutoRollText = 115, kStopAutoRollText = 116, kAutoRollActiveText = 117,
               kAskStopHyperDriveText = 118, kAskStopAutoRollText = 119, kAskStopAutoBetText = 145,
               kDelayBoxText = 155;
-constexpr int kQuestionOptions = 0x2406;  // Yes, No, question icon, No the default
+constexpr int kQuestionOptions = MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion |
+                                 MsgFlags::DefaultNo;  // Yes, No, question icon, No the default
 constexpr int kCancel = 2, kYes = 6;
 
 std::string Text(int number) {
@@ -64,7 +65,7 @@ void AskStopAutoBet() {
 void ShowStopReason() {
     GameState& g = gs();
     if (g.StopReason.empty()) return;
-    ShowMessage(g.StopReason, "Hyper-Drive Stopped", 540, 0x201);
+    ShowMessage(g.StopReason, "Hyper-Drive Stopped", 540, MsgFlags::OK | MsgFlags::IconStop);
 }
 
 void TableWindowRestored() {
@@ -118,7 +119,8 @@ void SetAutoStopRolls() {
         "stopping.)\r";
     g.MsgTitle = "Set Auto-Roll / Hyper-Drive Auto-Stop";
     g.MsgHelpId = 540;
-    g.MsgOptions = 0x800469;
+    g.MsgOptions = MsgFlags::OK | MsgFlags::Cancel | MsgFlags::Numeric | MsgFlags::OneInput |
+                   MsgFlags::IconQuestion | MsgFlags::NoMinus;
     ShowMessage(1);
     if (g.MsgResult == kCancel) return;
     const std::int64_t whole = g.InputAmount.Raw() / Money::kScale;  // whole part
@@ -133,7 +135,9 @@ void SetAutoRollDelay() {
     shared.msgTitleOut = &g.MsgTitle;
     LangText(static_cast<LanguageId>(g.Language), kDelayBoxText, shared);
     g.MsgHelpId = 540;
-    g.MsgOptions = 0xC00479;
+    g.MsgOptions = MsgFlags::OK | MsgFlags::Cancel | MsgFlags::Help | MsgFlags::Numeric |
+                   MsgFlags::OneInput | MsgFlags::IconQuestion | MsgFlags::Decimals(4) |
+                   MsgFlags::NoMinus;
     ShowMessage(1);
     if (g.MsgResult == kCancel) return;
     const Money most = Money::FromWhole(300);

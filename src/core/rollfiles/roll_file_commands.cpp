@@ -27,9 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kOkStop = 0x201;
-constexpr int kYesNoQuestion = 0x406;
-constexpr int kCentred = 0x4000000;
+constexpr int kOkStop = MsgFlags::OK | MsgFlags::IconStop;
+constexpr int kYesNoQuestion = MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion;
+constexpr int kCentred = MsgFlags::Centred;
 constexpr int kYes = 6;
 constexpr const char* kScratchName = "cnvrtasc.xx~";
 constexpr const char* kNotARollFile =
@@ -246,12 +246,13 @@ void StopRollFileActivity() {
     if (g.RecorderMode == 1 || g.RecorderMode == 2) {
         const std::string first = g.RecorderMode == 2 ? "Playback stopped." : "Recording stopped.";
         ShowMessage(first + "\rRewind for playback?", "Dice Roll File", 210,
-                    0x40E | 0x1000 | kCentred);
+                    MsgFlags::Yes | MsgFlags::No | MsgFlags::Cancel | MsgFlags::IconQuestion |
+                        MsgFlags::DefaultYes | MsgFlags::Centred);
         if (g.MsgResult == kYes) {
             g.RecorderMode = 2;
             g.RollFileNextRoll = 1;
             g.RollFileAnchor = 1;
-        } else if (g.MsgResult == 7) {
+        } else if (g.MsgResult == static_cast<int>(MsgAnswer::No)) {
             g.RecorderMode = 0;
         }
     }
@@ -269,7 +270,8 @@ bool MayOpenAsDiceRollFile(const std::string& path) {
 bool AcceptDiceRollFile(const std::string& path) {
     GameState& g = gs();
     if (!g.PopupRollFileName.empty() && SamePath(path, g.PopupRollFileName)) {
-        ShowMessage(Text(16), Text(12), 210, 0x406 | 0x10);
+        ShowMessage(Text(16), Text(12), 210,
+                    MsgFlags::Yes | MsgFlags::No | MsgFlags::Help | MsgFlags::IconQuestion);
         if (g.MsgResult != kYes) return false;
         ClosePopupRollFile();
         CallHook(hooks().DrawRecorderState);
@@ -325,7 +327,8 @@ void CloseDiceRollFileCommand() {
 bool ChoosePopupRollFile(const std::string& path) {
     GameState& g = gs();
     if (!g.DiceRollFileName.empty() && SamePath(path, g.DiceRollFileName)) {
-        ShowMessage(Text(21), Text(12), 210, 0x406 | 0x10);
+        ShowMessage(Text(21), Text(12), 210,
+                    MsgFlags::Yes | MsgFlags::No | MsgFlags::Help | MsgFlags::IconQuestion);
         if (g.MsgResult != kYes) return false;
         CloseDiceRollFileCommand();
     }
@@ -337,7 +340,7 @@ bool ChoosePopupRollFile(const std::string& path) {
             return false;
         }
         if (fs::file_size(path, ec) > 0) {
-            ShowMessage(Text(25), Text(12), 210, 0x206);
+            ShowMessage(Text(25), Text(12), 210, MsgFlags::Yes | MsgFlags::No | MsgFlags::IconStop);
             if (g.MsgResult != kYes) return false;
         }
         fs::remove(path, ec);
@@ -513,7 +516,8 @@ void CopyDiceRollsToTextFile(const std::string& path) {
         ShowMessage(
             "The rolls you've selected do not begin with roll #1.  Would you like to "
             "renumber them in the output starting with #1?",
-            "Copy Dice Rolls To Text File", 640, 0x1406);
+            "Copy Dice Rolls To Text File", 640,
+            MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultYes);
         renumber = g.MsgResult == kYes;
     }
     UpdateDiceRollFile();

@@ -28,7 +28,7 @@ namespace {
 constexpr std::uint32_t kBlack = 0;
 constexpr std::uint32_t kRollNumberGrey = 0x808080;
 constexpr std::uint32_t kHighlightRed = 0x0000FF;
-constexpr int kOkStop = 0x201;
+constexpr int kOkStop = MsgFlags::OK | MsgFlags::IconStop;
 
 double Nearest(double x) { return std::nearbyint(x); }
 
@@ -192,16 +192,19 @@ void PrintDiceRolls(std::int32_t fontSize) {
         ShowMessage(Text(6), title, 210, kOkStop);
         return;
     }
-    ShowMessage(Text(4), title, 210, 0x40E);
-    if (g.MsgResult == 2) return;
+    ShowMessage(Text(4), title, 210,
+                MsgFlags::Yes | MsgFlags::No | MsgFlags::Cancel | MsgFlags::IconQuestion);
+    if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
     RollRange range{1, total};
-    if (g.MsgResult != 6) range = SelectedRollRange();
+    if (g.MsgResult != static_cast<int>(MsgAnswer::Yes)) range = SelectedRollRange();
     bool renumber = false;
     if (WorkingTemplate(g.RollPrintTemplate).find("roll#") != std::string::npos &&
         range.first >= 2) {
-        ShowMessage(Text(7), title, 210, 0x140E);
-        if (g.MsgResult == 2) return;
-        renumber = g.MsgResult == 6;
+        ShowMessage(Text(7), title, 210,
+                    MsgFlags::Yes | MsgFlags::No | MsgFlags::Cancel | MsgFlags::IconQuestion |
+                        MsgFlags::DefaultYes);
+        if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
+        renumber = g.MsgResult == static_cast<int>(MsgAnswer::Yes);
     }
     fontSize = ClampRollPrintFontSize(fontSize);
     PrintingPort& printing = ports().Printing();
@@ -216,8 +219,10 @@ void PrintDiceRolls(std::int32_t fontSize) {
         ShowMessage(Text(8, std::to_string(range.Count())) +
                         std::to_string(RollPrintPages(range.Count(), layout)) + Text(9) + "\r\r" +
                         GameLangText(142),
-                    title, 210, 0x1406 | 0x2000000 | 0x4000000);
-        if (g.MsgResult != 6) return;
+                    title, 210,
+                    MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultYes |
+                        MsgFlags::PrinterList | MsgFlags::Centred);
+        if (g.MsgResult != static_cast<int>(MsgAnswer::Yes)) return;
         PrintDevice& chosen = printing.Printer();
         if (printing.CurrentPrinter() != before) {
             // Another printer: its own page decides the layout.

@@ -41,7 +41,7 @@ void CompactBetChanges() {
 
 void AtmTransaction(int seat, int deposit, Money amount) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8 || g.PlayerNames(seat).empty()) return;
+    if (!ValidSeat(seat) || g.PlayerNames(seat).empty()) return;
     const bool fromConfigure = hooks().ConfigureWindowActive && hooks().ConfigureWindowActive();
     const bool tell = fromConfigure || ((g.NotifyFlags & 1) != 0 && g.HyperDriveActive == 0);
     Money allowed = amount;
@@ -90,13 +90,13 @@ void AtmTransaction(int seat, int deposit, Money amount) {
                     "\rAllowed amount:  $" + FormatNumberWithCommas(allowed) + "\r\r" + reason;
         g.MsgTitle = title;
         g.MsgHelpId = 130;
-        g.MsgOptions = 65537;
+        g.MsgOptions = MsgFlags::OK | MsgFlags::HideActionsNotAllowed;
         ShowMessage(1);
     }
     const Money now = g.Bankroll(seat);
-    g.Bankroll(seat + 18) = now;
-    g.Bankroll(seat + 36) = now;
-    if (g.RollEventCounts(18, 0) == 0) {
+    g.Bankroll(Column(seat, kCurrentSession)) = now;
+    g.Bankroll(Column(seat, kAllSessions)) = now;
+    if (g.SessionRolls() == 0) {
         MarkBankroll(seat);
     } else if (g.BRHistoryPos >= 0 && g.BRHistoryPos < kHistorySlots) {
         g.BRHistory(seat, g.BRHistoryPos) = now;

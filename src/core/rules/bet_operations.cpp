@@ -97,7 +97,7 @@ int OddsOf(const GameState& g, int seat, int bet, bool& automatic) {
 
 // The odds bet of a bet that has one, followed.
 [[gnu::noinline]] void FollowWithOddsBet(GameState& g, int seat, int bet) {
-    if (seat >= 1 && seat <= 8) {
+    if (ValidSeat(seat)) {
         bool automatic = false;
         const int odds = OddsOf(g, seat, bet, automatic);
         if (odds != 0) {
@@ -198,7 +198,7 @@ void PlaceBet(int seat, int bet, int x, int y) {
 
 void RemoveBet(int seat, int bet) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8 || bet < 1 || bet > 199) return;
+    if (!ValidSeat(seat) || bet < 1 || bet > 199) return;
     if (std::as_const(g).BetAmount(seat, bet).IsZero()) return;  // a read leaves the row unmarked
     g.InputAmount = -g.BetAmount(seat, bet);
     PlaceBet(seat, bet, g.ChipSpotX(seat, bet), g.ChipSpotY(seat, bet));
@@ -258,7 +258,7 @@ struct KeptComeOdds {
 [[gnu::always_inline]] inline void MoveBetToNumberIn(GameState& g, int seat, int fromBet, int toBet,
                                                      KeptComeOdds& kept) {
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
-    if (seat < 1 || seat > 8 || !(reads.BetAmount(seat, fromBet) > Money())) return;
+    if (!ValidSeat(seat) || !(reads.BetAmount(seat, fromBet) > Money())) return;
     // The move plays no sound, and the bet placed on the number is a moving come bet:
     // both flags are set around the calls that read them (the whole move sets the moving
     // flag itself). The odds maximum reads neither.
@@ -326,7 +326,7 @@ void MoveComeBetsToNumbers(int comeNumber, int dontComeNumber) {
 
 void RecheckPlayerBets(int seat) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     Restore<std::int32_t> quiet(g.NotifyFlags, 0);
     for (int bet = 1; bet <= 93; ++bet) {
         if (!(std::as_const(g).BetAmount(seat, bet) > Money()))
@@ -339,7 +339,7 @@ void RecheckPlayerBets(int seat) {
 
 void BuyPlaceBet(int seat, int bet) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8 || bet < 1 || bet > 199) return;
+    if (!ValidSeat(seat) || bet < 1 || bet > 199) return;
     if (g.BetAmount(seat, bet).IsZero() || IsBuyBet(bet)) return;
     if (IsPlaceBet(bet)) {
         const int state = g.BetWorkingState(seat, bet);
@@ -359,7 +359,7 @@ void BuyPlaceBet(int seat, int bet) {
 
 void SetBetToMaximum(int seat, int bet) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     Restore<std::int32_t> quiet(g.NotifyFlags, 0);
     g.InputAmount = -std::as_const(g).BetAmount(seat, bet);
     ChangeBet(seat, bet);
@@ -370,7 +370,7 @@ void SetBetToMaximum(int seat, int bet) {
 
 void TakeFullOdds(int seat) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     const GameState& reads = g;  // reads leave empty rows unmarked
     if (reads.BetAmount(seat, kPassLine) > Money() && g.Point != 0)
         SetBetToMaximum(seat, kPassLineOdds);
@@ -381,7 +381,7 @@ void TakeFullOdds(int seat) {
 
 void LayFullOdds(int seat) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     const GameState& reads = g;  // reads leave empty rows unmarked
     if (reads.BetAmount(seat, kDontPass) > Money() && g.Point != 0) {
         if (!HyperDrive()) RestackBet(seat, kDontPass);
@@ -397,7 +397,7 @@ void ApplyKeyedInBet() {
     g.MsgText.clear();
     const double tag = Val(g.MainWindow.EnterBetTag);
     const int seat = g.SelectedPlayer;
-    if (!(tag >= 1 && tag <= 199) || seat < 1 || seat > 8) return;
+    if (!(tag >= 1 && tag <= 199) || !ValidSeat(seat)) return;
     const int bet = static_cast<int>(tag);
     if ((bet > 93 && bet < 100) || !betTableSeams().KeyInBoxText) return;
     const Money amount = CurrencyConversion(betTableSeams().KeyInBoxText());

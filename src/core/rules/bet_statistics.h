@@ -99,8 +99,7 @@ inline void Count(Money* cell, Money amount, Money roll) {
     }
     // The roll a decision is recorded at: the session's roll count in the hand and session
     // columns, the all-sessions count in its own. A whole count times the scale fits.
-    const Money sessionRoll =
-        Money::FromRaw(std::int64_t{g.RollEventCounts.At(18, 0)} * Money::kScale);
+    const Money sessionRoll = Money::FromRaw(std::int64_t{g.SessionRolls()} * Money::kScale);
     const Money allRoll = Money::FromRaw(std::int64_t{g.RollEventCounts.At(36, 0)} * Money::kScale);
     const bool won = payoff > Money();
     const auto row = static_cast<std::size_t>(bet);

@@ -129,7 +129,7 @@ void ShowBetMessage(int notifyBit, const std::string& text, const std::string& t
 void ChangeBet(int seat, int bet) {
     GameState& g = gs();
     g.AcceptedChange = g.InputAmount;
-    if (seat >= 1 && seat <= 8) {
+    if (ValidSeat(seat)) {
         if (bet >= 1 && bet <= 93) return ChangeWithShortcuts(g, seat, bet);
         if (bet >= 100 && bet <= 199) return ChangeCheckStack(g, seat, bet);
     }

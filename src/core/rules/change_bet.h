@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include "ports/message_port.h"
 #include "runtime/money.h"
 
 namespace kv {
@@ -41,9 +42,13 @@ inline constexpr Money kCheckStackLimit = Money::FromRaw(999'999'999'999'999'999
 
 // Message kinds of the bet routines: the option word and the notice bit that lets
 // them show.
-inline constexpr int kRuleRefusalOptions = 0x10201;   // OK, stop icon, Hide "Actions not allowed"
-inline constexpr int kLimitNoticeOptions = 0x20001;   // OK, Hide "Betting limits reached"
-inline constexpr int kChargeNoticeOptions = 0x40001;  // OK, Hide "Charges and/or change"
+inline constexpr int kRuleRefusalOptions =
+    MsgFlags::OK | MsgFlags::IconStop |
+    MsgFlags::HideActionsNotAllowed;  // OK, stop icon, Hide "Actions not allowed"
+inline constexpr int kLimitNoticeOptions =
+    MsgFlags::OK | MsgFlags::HideLimitsReached;  // OK, Hide "Betting limits reached"
+inline constexpr int kChargeNoticeOptions =
+    MsgFlags::OK | MsgFlags::HideChargesAndChange;  // OK, Hide "Charges and/or change"
 inline constexpr int kNotifyActions = 1;
 inline constexpr int kNotifyLimits = 2;
 inline constexpr int kNotifyCharges = 4;

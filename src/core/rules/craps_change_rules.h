@@ -103,7 +103,7 @@ inline const std::string& Name(int bet) { return gs().BetNames(bet); }
                     46);
             return {};
         case kAllSmall:
-            if ((g.SmallTallRolled & 0x7C) != 0 && n > c)
+            if ((g.SmallTallRolled & kSmallMarks) != 0 && n > c)
                 return hold(
                     [](int b) {
                         return "You may not make or increase an " + Name(b) +
@@ -112,7 +112,7 @@ inline const std::string& Name(int bet) { return gs().BetNames(bet); }
                     510);
             return {};
         case kAllTall:
-            if ((g.SmallTallRolled & 0x1F00) != 0 && n > c)
+            if ((g.SmallTallRolled & kTallMarks) != 0 && n > c)
                 return hold(
                     [](int b) {
                         return "You may not make or increase an " + Name(b) +

@@ -57,25 +57,38 @@ Money PriceSplit(Money stake, int parts) {
     return Money::FromDouble((s / parts * won) / per - (parts - 1) * s / parts);
 }
 
+// Where the price of a win of a bet comes from: its own row; the row of the point (a line
+// bet or its odds); the row of the part that won (a split bet); a row of the bet's own
+// table (the special bets, Seven Point Seven to the Fire Bet). Both the pricing of a win
+// and what a kept price must know of it follow from this.
+enum class WinRow : std::uint8_t { Own, Point, SplitPart, Special };
+constexpr WinRow WinRowOf(int bet) {
+    if (LineBetPlace(bet) >= 0) return WinRow::Point;
+    if (IsSplitBet(bet)) return WinRow::SplitPart;
+    if (bet >= kSevenPointSeven && bet <= kFire) return WinRow::Special;
+    return WinRow::Own;
+}
+
 // Copies the row that prices a win of one of the special bets into row 0; false when
 // the bet keeps the price of its own row.
 bool UseWinningRow(int bet, int outcome) {
     const GameState& g = gs();
     const int k = PointOffset(g.PointBeforeRoll);
     const int total = g.DiceTotal;
-    switch (bet) {
-        case kPassLine:
-        case kPassLineOdds:
-        case kDontPass:
-        case kDontPassOdds:
+    switch (WinRowOf(bet)) {
+        case WinRow::Own:
+            return false;
+        case WinRow::Point:
             if (k < 0) return false;
             UseRow(g.Payoffs, PointRowsOfLineBet(bet).At(k));
             return true;
-        case kCAndE:
-        case kHorn:
-        case kWorld:
+        case WinRow::SplitPart:
             UseRow(g.Payoffs, SplitBetOf(bet).PartWinningOn(total));
             return true;
+        case WinRow::Special:
+            break;
+    }
+    switch (bet) {
         case kSevenPointSeven:
             UseRow(g.SevenPointSevenPayoffs, outcome == 2 ? 2 : 1);
             return true;
@@ -120,9 +133,9 @@ constexpr std::array<std::array<KeptPricing, 2>, 101> kKeptPricing = [] {
                 p = KeptPricing::Field;
             else if (!won)
                 p = KeptPricing::Plain;
-            else if (LineBetPlace(bet) >= 0)
+            else if (WinRowOf(bet) == WinRow::Point)
                 p = KeptPricing::PointRow;
-            else if (IsSplitBet(bet) || (bet >= kSevenPointSeven && bet <= kFire))
+            else if (WinRowOf(bet) != WinRow::Own)
                 p = KeptPricing::None;
             else
                 p = KeptPricing::Plain;
@@ -240,9 +253,9 @@ inline bool MustComeDown(const GameState& g, int seat, int bet) {
         case ComeDown::NoComeBet:
             return g.BetAmount(seat, bet - 6).IsZero();
         case ComeDown::SmallRolled:
-            return (g.SmallTallRolled & 0x7C) != 0;
+            return (g.SmallTallRolled & kSmallMarks) != 0;
         case ComeDown::TallRolled:
-            return (g.SmallTallRolled & 0x1F00) != 0;
+            return (g.SmallTallRolled & kTallMarks) != 0;
         case ComeDown::PointOn:
             return g.Point > 0;
         default:
@@ -389,11 +402,11 @@ Money ComputePayoff(int seat, int bet, int outcome, Money stake) {
 namespace resolve_bet_detail {
 
 void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
-    if (seat < 1 || seat > 8 || bet < 1 || bet > 93) return;
+    if (!ValidSeat(seat) || bet < 1 || bet > 93) return;
     GameState& g = gs();
-    // Seats 1 to 8 and bets 1 to 93 lie inside every table read below (and seat + 36
-    // inside the bankroll columns), so the reads and writes are unchecked.
-    static_assert(kColumns > 8 + 36);
+    // Seats 1 to 8 and bets 1 to 93 lie inside every table read below (and every period's
+    // column of a seat inside the bankroll columns), so the reads and writes are unchecked.
+    static_assert(kColumns > Column(8, kAllSessions));
     const GameState& reads = g;  // reads leave the marks of the bet rows alone
     const std::size_t s = static_cast<std::size_t>(seat), b = static_cast<std::size_t>(bet);
     PayoffOf(seat, bet, outcome, amount);
@@ -405,8 +418,8 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
     Money& bankroll = g.Bankroll.v[s];
     bet_statistics_detail::AddToCell(bankroll, g.PayoffRounded);
     const Money after = bankroll;
-    g.Bankroll.v[s + 18] = after;
-    g.Bankroll.v[s + 36] = after;
+    g.Bankroll.v[static_cast<std::size_t>(Column(seat, kCurrentSession))] = after;
+    g.Bankroll.v[static_cast<std::size_t>(Column(seat, kAllSessions))] = after;
     g.ContractBetAmount.At(s, b) = Money();
     if (MustComeDown(g, seat, bet)) g.TakeBetDown = -1;
     std::int32_t& trend = g.BetTrend.At(s, b, 1);

@@ -367,7 +367,7 @@ void SettleNoBet(int seat) {
 
 void SettleSameBet(int seat) {
     const int bet = gs().DecidedBet;
-    if (seat < 1 || seat > 8 || bet < 1 || bet > 93) return;
+    if (!ValidSeat(seat) || bet < 1 || bet > 93) return;
     settle_bets_detail::SameBetOf(gs(), seat, bet);
 }
 

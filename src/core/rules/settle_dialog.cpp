@@ -284,7 +284,7 @@ void ChooseSettleOption(int index) {
     GameState& g = gs();
     SettleBetDialogState& s = settleBetDialog();
     const int seat = s.seatTag;
-    if (index < 0 || index > 6 || seat < 1 || seat > 8) return;
+    if (index < 0 || index > 6 || !ValidSeat(seat)) return;
     const bool loss = g.PayoffRounded < Money();
     const int first = loss ? 7 : 5;
     const int second = first + 1;

@@ -122,7 +122,8 @@ void CallBetOnOff(int seat, int bet, int tool) {
     if (BetCannotBeCalled(bet)) {
         if (g.HyperDriveActive == 0 && (g.NotifyFlags & 1) != 0) {
             ShowMessage("You may not call the " + g.BetNames(bet) + " bet ON or OFF.",
-                        "Action not allowed", 508, 66049);
+                        "Action not allowed", 508,
+                        MsgFlags::OK | MsgFlags::IconStop | MsgFlags::HideActionsNotAllowed);
         }
         return;
     }

@@ -40,7 +40,8 @@ void PassTheDice(int mode) {
     if (mode != 1 && mode != 2) mode = 0;
     if (g.PlayerCount <= 0) {
         if (mode == 1)
-            Tell("Unable to pass the dice.\r\rThere are no players at the table.", 0x201);
+            Tell("Unable to pass the dice.\r\rThere are no players at the table.",
+                 MsgFlags::OK | MsgFlags::IconStop);
         g.Shooter = 0;
         g.OriginalShooter = 0;
         return;
@@ -55,7 +56,8 @@ void PassTheDice(int mode) {
     }
     if (g.PlayerCount == 1) {
         if (mode == 1)
-            Tell("Unable to pass the dice.\r\rThere are no other players at the table.", 0x201);
+            Tell("Unable to pass the dice.\r\rThere are no other players at the table.",
+                 MsgFlags::OK | MsgFlags::IconStop);
         if (mode == 2) GiveTo(next);
         return;
     }
@@ -90,7 +92,7 @@ void PassTheDice(int mode) {
                     "\r\rPlease wait for a come-out roll or check the 'Allow Put bets' option "
                     "on the 'Bets tab' of the configuration screen.";
             }
-            Tell(text, 0x201);
+            Tell(text, MsgFlags::OK | MsgFlags::IconStop);
         }
         if (mode == 2) GiveTo(next);
         return;
@@ -113,11 +115,11 @@ void PassTheDice(int mode) {
     if (chosen == g.OriginalShooter) {
         Tell(NameOf(previous) + " is passing the dice back to " + NameOf(chosen) +
                  " who originally started this hand.",
-             0x1);
+             MsgFlags::OK);
     } else {
         Tell(NameOf(previous) + " is passing the dice to " + NameOf(chosen) +
                  " who may finish the current hand and then roll his/her own hand.",
-             0x1);
+             MsgFlags::OK);
     }
     CallHook(hooks().RedrawHandWindows);
 }

@@ -355,21 +355,35 @@ char* DropControlBytes(char* begin, char* end) {
 namespace {
 
 // Texts beyond ASCII (names of players and bets, paths of files) in the log's code page,
-// kept from line to line: each in the slot of the place where it lies (a player's name
-// stays in its place), converted when it first comes or comes changed, and copied from
-// its slot after that.
+// kept from line to line: each in the slot its content picks, converted when it first
+// comes (or after another text took its slot), and copied from its slot after that.
+// Converting every time takes about 40 % more of a roll with accented names
+// (BM_RollsEventsLogOnOneRunAccentedNames: 60,500 instructions a roll against 42,700,
+// callgrind).
 struct CodePageText {
     std::string utf8, bytes;
     bool control = false;  // the bytes hold a control character
+    bool used = false;     // the slot holds a text
 };
-constexpr std::size_t kCodePageTexts = 16;
+constexpr std::size_t kCodePageTexts = 32;
 std::array<CodePageText, kCodePageTexts> codePageTexts;
 
 const CodePageText& InCodePage(std::string_view utf8) {
-    // Texts 32 bytes apart (the names of the seats) fall in slots of their own.
-    CodePageText& slot =
-        codePageTexts[(reinterpret_cast<std::uintptr_t>(utf8.data()) >> 5) % kCodePageTexts];
-    if (slot.utf8 == utf8) return slot;
+    // The slots from the one the text's content picks (its length and its first and last
+    // bytes: the names of the seats differ in their last) on, up to the first one free:
+    // a text is found where it went in, and a full table gives the picked slot to it.
+    const std::size_t home = (static_cast<unsigned char>(utf8.back()) +
+                              3 * static_cast<unsigned char>(utf8.front()) + 5 * utf8.size()) %
+                             kCodePageTexts;
+    std::size_t at = home;
+    for (std::size_t tried = 0; tried < kCodePageTexts; ++tried) {
+        CodePageText& slot = codePageTexts[at];
+        if (slot.utf8 == utf8 && slot.used) return slot;
+        if (!slot.used) break;
+        at = (at + 1) % kCodePageTexts;
+    }
+    CodePageText& slot = codePageTexts[codePageTexts[at].used ? home : at];
+    slot.used = true;
     slot.utf8.assign(utf8);
     slot.bytes = Utf8ToCp1252(utf8);
     slot.control = std::any_of(slot.bytes.begin(), slot.bytes.end(), [](char c) {

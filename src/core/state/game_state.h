@@ -59,6 +59,12 @@ enum StatPeriod : int {
 };
 inline constexpr int Column(int seat, int period) { return seat + 9 * period; }
 
+// The marks of SmallTallRolled: bit t for each total t rolled, the small totals 2 to 6 and
+// the tall 8 to 12.
+inline constexpr std::int32_t kSmallMarks = 0x7C;
+inline constexpr std::int32_t kTallMarks = 0x1F00;
+inline constexpr std::int32_t kAllMarks = kSmallMarks | kTallMarks;
+
 // One row of the bet-change list.
 struct ChipDisplayEntry {
     std::int32_t seat = 0;
@@ -300,6 +306,8 @@ struct GameState {
 
     // ---- Roll statistics.
     Grid<std::int32_t, kColumns, kRollEvents> RollEventCounts;  // (column, event)
+    // The rolls of the current session at the table.
+    std::int32_t SessionRolls() const { return RollEventCounts.At(Column(0, kCurrentSession), 0); }
     Array1<std::int32_t, kRollEvents> RollsSinceEvent;
     Grid<std::int32_t, kRollEvents, kEventGaps> RollEventGaps;  // (event, gap)
     Grid3<std::int32_t, kColumns, 13, 4> PointStats;            // (column, total, kind)

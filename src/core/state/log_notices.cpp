@@ -42,7 +42,7 @@ void TellKeptLogFailures() {
     while (!Kept().empty()) {
         const Notice notice = std::move(Kept().front());
         Kept().pop_front();
-        ShowMessage(notice.text, notice.title, notice.helpId, 0x201);
+        ShowMessage(notice.text, notice.title, notice.helpId, MsgFlags::OK | MsgFlags::IconStop);
     }
 }
 

@@ -34,13 +34,13 @@ std::string NameRefusal(const std::string& name, int seat) {
 }
 
 void MarkBankroll(int seat) {
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     GameState& g = gs();
     const Money now = g.Bankroll(seat);
-    const bool newSession = g.RollEventCounts(18, 0) == 0;
+    const bool newSession = g.SessionRolls() == 0;
     const bool newGame = g.RollEventCounts(36, 0) == 0;
-    for (const int column : {seat, seat + 18, seat + 36}) {
-        const bool restart = column == seat + 36 ? newGame : newSession;
+    for (const int column : {seat, Column(seat, kCurrentSession), Column(seat, kAllSessions)}) {
+        const bool restart = column == Column(seat, kAllSessions) ? newGame : newSession;
         if (restart) {
             g.HighBankroll(column) = now;
             g.LowBankroll(column) = now;

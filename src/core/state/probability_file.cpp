@@ -30,7 +30,7 @@ void TellRefused(const std::string& path) {
                 "not a true Kestrova Probability File.";
     g.MsgTitle = GameLangText(55);
     g.MsgHelpId = 105;
-    g.MsgOptions = 0x201;
+    g.MsgOptions = MsgFlags::OK | MsgFlags::IconStop;
     ShowMessage(1);
 }
 

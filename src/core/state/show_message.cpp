@@ -145,7 +145,8 @@ bool ConfirmPrint() {
     GameState& g = gs();
     g.MsgText = Text(142);
     g.MsgTitle = Text(143);
-    g.MsgOptions = 0x6002406;
+    g.MsgOptions = MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo |
+                   MsgFlags::PrinterList | MsgFlags::Centred;
     ShowMessage(1);
     return g.MsgResult == static_cast<int>(MsgAnswer::Yes);
 }

@@ -14,8 +14,6 @@ __extension__ typedef __int128 GridWide;
 
 constexpr std::int64_t kUnit = Money::kScale;  // raw count of one unit
 
-std::int64_t SessionRolls() { return gs().RollEventCounts(18, 0); }
-
 // 10^n units as a raw amount, n from -2 to 5.
 std::int64_t PowerRaw(int n) {
     std::int64_t raw = 1;
@@ -50,7 +48,7 @@ Money BankrollMovingAverage(int player, int ringIndex, int rolls) {
     const GameState& g = gs();
     if (rolls > kGraphPage) rolls = kGraphPage;
     if (rolls > 0 && ringIndex > 0 && ringIndex <= kGraphRing) {
-        const bool wraps = SessionRolls() >= kGraphPage + 1;
+        const bool wraps = gs().SessionRolls() >= kGraphPage + 1;
         Money sum;
         int count = 0;
         int slot = ringIndex;
@@ -64,7 +62,7 @@ Money BankrollMovingAverage(int player, int ringIndex, int rolls) {
         }
         return Money::FromDouble(static_cast<double>(sum.Raw()) / count / kUnit);
     }
-    const std::int32_t seen = g.PlayerRolls(player + 18);
+    const std::int32_t seen = g.PlayerRolls(Column(player, kCurrentSession));
     if (seen != 0)
         return Money::FromDouble(g.BankrollSum(player).ToDouble() /
                                  (static_cast<double>(seen) + 1));
@@ -114,13 +112,13 @@ int BankrollGraph::FirstSlot() const {
     const int pos = gs().BRHistoryPos;
     if (PlotType == 0) return pos <= kGraphPage ? 1 : kGraphPage + 1;
     if (pos > kGraphPage - 1) return pos - (kGraphPage - 1);
-    return SessionRolls() >= kGraphPage + 1 ? pos + kGraphPage + 1 : 1;
+    return gs().SessionRolls() >= kGraphPage + 1 ? pos + kGraphPage + 1 : 1;
 }
 
 int BankrollGraph::SlotAtPageX(int x) const {
     const int pos = gs().BRHistoryPos;
     if (PlotType == 0) return pos > kGraphPage ? x + kGraphPage + 1 : x + 1;
-    if (SessionRolls() > kGraphPage) {
+    if (gs().SessionRolls() > kGraphPage) {
         int slot = pos - (kGraphPage - 1) + x;
         if (slot < 1) slot += kGraphRing;
         return slot;
@@ -131,7 +129,7 @@ int BankrollGraph::SlotAtPageX(int x) const {
 int BankrollGraph::RollsOnPage() const {
     const int pos = gs().BRHistoryPos;
     if (PlotType == 0) return pos > kGraphPage ? pos - kGraphPage : pos;
-    return SessionRolls() > kGraphPage ? kGraphPage : pos;
+    return gs().SessionRolls() > kGraphPage ? kGraphPage : pos;
 }
 
 double BankrollGraph::Row(Money value) const {
@@ -148,7 +146,8 @@ Money BankrollGraph::Reference(int slot) const {
 void BankrollGraph::SetDisplayPtr() {
     const int pos = gs().BRHistoryPos;
     DisplayPtr = pos - 1;
-    if (SessionRolls() >= kGraphPage + 1 && pos > kGraphPage) DisplayPtr = pos - (kGraphPage + 1);
+    if (gs().SessionRolls() >= kGraphPage + 1 && pos > kGraphPage)
+        DisplayPtr = pos - (kGraphPage + 1);
 }
 
 GraphRoll BankrollGraph::AdvanceRoll(int pictureRows, int refPosition1, int refPosition2) {
@@ -156,7 +155,7 @@ GraphRoll BankrollGraph::AdvanceRoll(int pictureRows, int refPosition1, int refP
     const int seat = GraphPlayer;
     const Money now = g.Bankroll(seat);
     const int pos = g.BRHistoryPos;
-    if (g.RollEventCounts(18, 0) == 0 || pos == 0) {
+    if (g.SessionRolls() == 0 || pos == 0) {
         GraphHigh = GraphLow = now;
         return {false, GraphRollDraw::ResetCentred};
     }
@@ -193,7 +192,7 @@ void BankrollGraph::FigureNewGraphHiLow() {
         for (int slot = pos > kGraphPage ? kGraphPage + 1 : 1; slot <= pos; ++slot) widen(slot);
         return;
     }
-    const std::int64_t shown = std::min<std::int64_t>(SessionRolls(), kGraphPage);
+    const std::int64_t shown = std::min<std::int64_t>(gs().SessionRolls(), kGraphPage);
     int slot = pos;
     for (std::int64_t i = 0; i < shown; ++i) {
         widen(slot);
@@ -266,12 +265,13 @@ std::string BankrollGraph::LoadAverages() {
     } else {
         caption = "All rolls avg";
         Money sum = g.BankrollSum(p);
-        std::int64_t count = static_cast<std::int64_t>(g.PlayerRolls(p + 18)) + 1;
+        std::int64_t count =
+            static_cast<std::int64_t>(g.PlayerRolls(kv::Column(p, kCurrentSession))) + 1;
         for (int s = g.BRHistoryPos; s >= 1; --s) {
             // A player seated during the session has fewer rolls than the ring: the slots
             // before the seating hold the starting bankroll.
             if (count <= 0) {
-                g.BRAverageHistory(p, s) = g.BeginningBankroll(p + 18);
+                g.BRAverageHistory(p, s) = g.BeginningBankroll(kv::Column(p, kCurrentSession));
                 continue;
             }
             g.BRAverageHistory(p, s) =
@@ -285,7 +285,7 @@ std::string BankrollGraph::LoadAverages() {
 }
 
 void BankrollGraph::LoadGraphLabels() {
-    const std::int64_t n = SessionRolls();
+    const std::int64_t n = gs().SessionRolls();
     if (PlotType == 1) {
         FirstRollOnPage = static_cast<int>(n < kGraphPage ? 1 : n - (kGraphPage - 1));
     } else {
@@ -404,7 +404,7 @@ void GraphDrawing::Picture(BankrollGraph& graph, const GraphWindowView& view) {
 BankrollData ShowBankrollData(int plyr) {
     const GameState& g = gs();
     BankrollData d;
-    const std::int64_t n = SessionRolls();
+    const std::int64_t n = gs().SessionRolls();
     const double hours =
         g.RollsPerHour > Money() ? static_cast<double>(n) / g.RollsPerHour.ToDouble() : 0;
     d.rolls = FormatNumber(static_cast<double>(n), "#,#;0;0");
@@ -421,8 +421,8 @@ BankrollData ShowBankrollData(int plyr) {
         if (d.simHours == "0") d.simHours = "< 0.0001";
     }
     d.smallHours = hours > 9999999999.0;
-    const Money high = g.HighBankroll(plyr + 18), low = g.LowBankroll(plyr + 18),
-                now = g.Bankroll(plyr);
+    const Money high = g.HighBankroll(Column(plyr, kCurrentSession)),
+                low = g.LowBankroll(Column(plyr, kCurrentSession)), now = g.Bankroll(plyr);
     const bool whole =
         g.ChipDenomination(1).IsWhole() && high.IsWhole() && low.IsWhole() && now.IsWhole();
     const char* money = whole ? "#,#;-#,#;0" : "#,#.00;-#,#.00;0.00";

@@ -18,8 +18,6 @@ namespace {
 constexpr double kGraphWidth = 9468;
 constexpr const char* kWhere = "Print Bankroll Graph";
 
-std::int64_t SessionRolls() { return gs().RollEventCounts(18, 0); }
-
 // The graph unit of an amount (10 twips each), as a double: never cast out of range.
 double Unit(const BankrollGraph& graph, Money value) {
     return std::nearbyint((graph.GraphTop.ToDouble() - value.ToDouble()) /
@@ -45,7 +43,7 @@ void PrintEndingAt(PrintDevice& printer, const std::string& text, double right, 
 
 GraphSpan PrintedSpan(const BankrollGraph& graph, bool asDisplayed) {
     const int pos = gs().BRHistoryPos;
-    const std::int64_t n = SessionRolls();
+    const std::int64_t n = gs().SessionRolls();
     GraphSpan span;
     const int pageSlot = pos <= kGraphPage ? 1 : kGraphPage + 1;
     if (!asDisplayed) {
@@ -69,7 +67,7 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
                      const PrintHeading& heading) {
     const GameState& g = gs();
     const int seat = graph.GraphPlayer;
-    const std::int64_t n = SessionRolls();
+    const std::int64_t n = gs().SessionRolls();
     const int pos = g.BRHistoryPos;
     const GraphSpan span = PrintedSpan(graph, asDisplayed);
     const std::uint32_t positive = PrintPaletteColour(g.PrintPositiveColor);
@@ -104,8 +102,8 @@ void PrintGraphBlock(PrintDevice& printer, const BankrollGraph& graph, bool asDi
     PrintEndingAt(printer, "Game file:  " + (file.empty() ? std::string("untitled") : file),
                   x0 + kGraphWidth, PrintLineEnd::NewLine);
     printer.SetCurrentX(x0);
-    const Money amounts[3] = {g.HighBankroll(seat + 18), g.Bankroll(seat),
-                              g.LowBankroll(seat + 18)};
+    const Money amounts[3] = {g.HighBankroll(Column(seat, kCurrentSession)), g.Bankroll(seat),
+                              g.LowBankroll(Column(seat, kCurrentSession))};
     const char* captions[3] = {"High:  ", "  Current:  ", "  Low:  "};
     for (int i = 0; i < 3; ++i) {
         printer.SetForeColor(kPrintBlack);
@@ -264,7 +262,7 @@ void PrintGraph(BankrollGraph& graph, bool asDisplayed) {
             g.GraphsOnPage = 0;
         }
         UnloadMessageBox();
-        g.LastAutoPrintRoll = static_cast<std::int32_t>(SessionRolls());
+        g.LastAutoPrintRoll = static_cast<std::int32_t>(gs().SessionRolls());
     } catch (const RunTimeError& e) {
         RecordError(e, kWhere);
         if (e.number() == ErrorNumber::DivisionByZero) graph.GraphScale = Money::FromWhole(1);
@@ -277,7 +275,7 @@ void PrintGraph(BankrollGraph& graph, bool asDisplayed) {
 
 void EndPrintJob() {
     GameState& g = gs();
-    if (g.LastAutoPrintRoll < SessionRolls()) AutoPrintOpenBankrollGraphs(ports().Windows());
+    if (g.LastAutoPrintRoll < gs().SessionRolls()) AutoPrintOpenBankrollGraphs(ports().Windows());
     GuardedStep("End Print Job", [] {
         PrintDevice& printer = ports().Printing().Printer();
         if (printer.DocumentOpen()) printer.EndDoc();

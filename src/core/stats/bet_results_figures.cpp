@@ -81,7 +81,7 @@ BetResultsFigures ComputeBetResults(const BetResultsQuery& query,
     std::array<bool, 94> figured{};
 
     for (const int seat : query.seats) {
-        if (seat < 1 || seat > 8) continue;
+        if (!ValidSeat(seat)) continue;
         const int c = seat + 9 * p;
         for (const int bet : query.bets) {
             if (bet < 1 || bet > 93) continue;

@@ -24,7 +24,7 @@ void PrintBetTrendsPage(PrintDevice& printer, const BetTrendsPage& page,
     const double K = std::trunc(L / 3);
     const double nameEnd = printer.TextWidth("Don't Come 10 Odds   ");
     double bottom = top;
-    const bool seated = page.seat >= 1 && page.seat <= 8;
+    const bool seated = ValidSeat(page.seat);
     for (int b = 1; b <= 93; ++b) {
         const double x0 = b <= 42 ? 0 : b <= 83 ? K : 2 * K;
         if (b == 43) bottom = printer.CurrentY();

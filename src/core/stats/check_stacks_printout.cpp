@@ -45,7 +45,7 @@ void PrintCheckStacks(PrintDevice& printer, const CheckStacksPrintJob& job,
     PrintPageHeading(printer, "Kestrova CheckStacks", heading);
     printer.PrintEmptyLine();
     printer.SetCurrentX(100);
-    const int seat = job.seat >= 1 && job.seat <= 8 ? job.seat : 0;
+    const int seat = ValidSeat(job.seat) ? job.seat : 0;
     printer.Print("Player:  " + (seat != 0 ? g.PlayerNames(seat) : std::string()));
     printer.PrintEmptyLine();
     double top = printer.CurrentY();

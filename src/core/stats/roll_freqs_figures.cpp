@@ -23,7 +23,7 @@ std::string PercentRuleText(double percent) {
 RollFreqsFigures ComputeRollFreqs(int code) {
     const GameState& g = gs();
     const bool known = code >= 0 && code <= 90;
-    const std::int32_t rolls = g.RollEventCounts(18, 0);
+    const std::int32_t rolls = g.SessionRolls();
     const std::int32_t count = known ? g.RollEventCounts(18, code) : 0;
     RollFreqsFigures f;
     f.sessionRolls = FormatNumber(static_cast<double>(rolls), kWhole);

@@ -55,7 +55,7 @@ RollTotalsFigures ComputeRollTotals(const RollTotalsQuery& query) {
     const int c0 = 9 * period;
     std::vector<int> columns;
     for (const int seat : query.seats)
-        if (seat >= 1 && seat <= 8) columns.push_back(c0 + seat);
+        if (ValidSeat(seat)) columns.push_back(c0 + seat);
     if (columns.empty()) columns.push_back(c0);
 
     RollTotalsFigures f;

@@ -83,7 +83,8 @@ Money AverageBankroll(int seat) {
     const GameState& g = gs();
     const Money sum = g.BankrollSum(seat);
     if (sum == Money::Max() || sum == Money::Min()) Raise(ErrorNumber::Overflow);
-    return DivideHalfEven(sum, static_cast<std::int64_t>(g.PlayerRolls(seat + 18)) + 1);
+    return DivideHalfEven(
+        sum, static_cast<std::int64_t>(g.PlayerRolls(Column(seat, kCurrentSession))) + 1);
 }
 
 // 100 x part / whole as an amount to the nearest ten-thousandth; 0 without a whole.

@@ -374,7 +374,7 @@ void SetSpot90Positions() {
 }
 
 void SetRailPositions(int seat) {
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     for (int slot = 1; slot <= 4; ++slot)
         Put(seat, gs().RailStacks(seat, slot), kRailSlots[seat - 1][slot - 1]);
 }

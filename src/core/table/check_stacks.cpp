@@ -264,7 +264,7 @@ std::vector<BuiltCheck> BuildStack(int player, int bet, StackLean lean) {
 }  // namespace
 
 StackLean CheckStackLean(int seat, int bet) {
-    if (seat < 1 || seat > 8) Raise(ErrorNumber::SubscriptOutOfRange);
+    if (!ValidSeat(seat)) Raise(ErrorNumber::SubscriptOutOfRange);
     const GameState& g = gs();
     const int s = seat - 1;
     if (bet >= 100) {

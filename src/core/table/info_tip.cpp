@@ -67,7 +67,7 @@ std::string PayoffText(int bet) {
 bool BuildInfoTip(int mode, int code, InfoTipContent& tip) {
     const GameState& g = gs();
     if (mode < kTipAmounts || mode > kTipAllInfo || !IsTipSpot(code)) return false;
-    const int p = g.SelectedPlayer >= 1 && g.SelectedPlayer <= 8 ? g.SelectedPlayer : 0;
+    const int p = ValidSeat(g.SelectedPlayer) ? g.SelectedPlayer : 0;
     auto amount = [&](int row) { return g.BetAmount(p, row); };
 
     int s = code;

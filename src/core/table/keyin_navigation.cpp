@@ -615,7 +615,7 @@ int TurnArrowKey(int keyCode, std::int32_t angle) {
 }
 
 int KeyInMove(int spot, int key, const KeyInSurroundings& around, KeyInMemories& memories) {
-    if (around.seat < 1 || around.seat > 8) return spot;
+    if (!ValidSeat(around.seat)) return spot;
     int next = kStay;
     if (spot >= 1 && spot <= 93) {
         next = Mover(spot, around, memories).Move(key);
@@ -650,7 +650,7 @@ void MoveKeyInBox(int& keyCode) {
     around.big68 = g.UseBig68 != 0;
     around.midway = g.UseMidwayBet != 0;
     around.point = g.Point;
-    if (seat >= 1 && seat <= 8) {
+    if (ValidSeat(seat)) {
         for (int k = 1; k <= 4; ++k)
             around.rail[static_cast<std::size_t>(k)] = g.RailStacks(seat, k);
     }

@@ -29,7 +29,7 @@ std::string Text(int number) { return GameLangText(number); }
 // The table stopped by a broken bankroll limit says why again; true then.
 bool TableStopped() {
     const int seat = gs().StoppedByPlayer;
-    if (seat < 1 || seat > 8) return false;
+    if (!ValidSeat(seat)) return false;
     BankrollLimitReached(seat);
     return true;
 }
@@ -38,7 +38,7 @@ bool TableStopped() {
 int SelectedSeat() {
     const GameState& g = gs();
     const int seat = g.SelectedPlayer;
-    return seat >= 1 && seat <= 8 && !g.PlayerNames(seat).empty() ? seat : 0;
+    return ValidSeat(seat) && !g.PlayerNames(seat).empty() ? seat : 0;
 }
 
 void Ask(const std::string& text, const std::string& title, int options) {
@@ -54,7 +54,8 @@ std::string AskNewName(int seat) {
     GameState& g = gs();
     const std::string current = g.PlayerNames(seat);
     std::string reason;
-    int options = 0x449;  // OK and Cancel, one input box, question icon
+    int options = MsgFlags::OK | MsgFlags::Cancel | MsgFlags::OneInput |
+                  MsgFlags::IconQuestion;  // OK and Cancel, one input box, question icon
     for (;;) {
         g.MsgPresetInput = current;
         Ask(reason + Text(13) + current + ".", Text(14), options);
@@ -62,7 +63,8 @@ std::string AskNewName(int seat) {
         if (g.MsgResult == kCancel || name.empty()) return "";
         reason = NameRefusal(name, seat);
         if (reason.empty()) return name;
-        options = 0x249;  // the same with the stop icon
+        options = MsgFlags::OK | MsgFlags::Cancel | MsgFlags::OneInput |
+                  MsgFlags::IconStop;  // the same with the stop icon
     }
 }
 
@@ -71,7 +73,7 @@ void OfferSessionsLogRename(int seat) {
     GameState& g = gs();
     Ask("Would you also like to change " + g.PlayerNames(seat) + "'s sessions log filename?\r\r" +
             "Currently:\r\r" + g.SessionsLogFileName(seat),
-        "Rename Sessions Log", 0x406);
+        "Rename Sessions Log", MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion);
     if (g.MsgResult == kYes) CallHook(playersMenuSeams().RenameSessionsLog);
 }
 
@@ -136,7 +138,7 @@ void PlayerRenameCommand() {
 AbandonedBets AbandonedBetsOf(int seat) {
     const GameState& g = gs();
     AbandonedBets a;
-    if (seat < 1 || seat > 8) return a;
+    if (!ValidSeat(seat)) return a;
     auto stands = [&](int bet) {
         return g.BetAmount(seat, bet) > Money() && g.ContractBetAmount(seat, bet) > Money();
     };
@@ -188,7 +190,9 @@ void PlayerRemoveCommand() {
     if (seat == 0) return;
     GameState& g = gs();
     const AbandonedBets abandoned = AbandonedBetsOf(seat);
-    Ask(CashOutQuestion(seat, abandoned), Text(26), 0x2406);  // Yes, No (default), question
+    Ask(CashOutQuestion(seat, abandoned), Text(26),
+        MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion |
+            MsgFlags::DefaultNo);  // Yes, No (default), question
     if (g.MsgResult != kYes) return;
     // The script is offered for saving before anything is written: Cancel there keeps
     // the player seated, with nothing logged.

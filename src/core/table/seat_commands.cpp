@@ -36,14 +36,14 @@ void Ask(const std::string& text, int options) { ShowMessage(text, Text(5), 180,
 std::string AskName() {
     GameState& g = gs();
     std::string prompt;
-    int options = 0x449;
+    int options = MsgFlags::OK | MsgFlags::Cancel | MsgFlags::OneInput | MsgFlags::IconQuestion;
     for (;;) {
         Ask(prompt + Text(4), options);
         const std::string name = Trim(g.InputText);
-        if (name.empty() || g.MsgResult == 2) return "";
+        if (name.empty() || g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return "";
         prompt = NameRefusal(name, 0);
         if (prompt.empty()) return name;
-        options = 0x249;
+        options = MsgFlags::OK | MsgFlags::Cancel | MsgFlags::OneInput | MsgFlags::IconStop;
     }
 }
 
@@ -53,8 +53,10 @@ bool AskBuyIn(const std::string& name, Money& buyIn) {
     std::string prompt;
     for (;;) {
         g.InputText = name;
-        Ask(prompt + Text(9), 0x200469);
-        if (g.MsgResult == 2) return false;
+        Ask(prompt + Text(9), MsgFlags::OK | MsgFlags::Cancel | MsgFlags::Numeric |
+                                  MsgFlags::OneInput | MsgFlags::IconQuestion |
+                                  MsgFlags::Decimals(2));
+        if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return false;
         double x = 0;
         try {
             x = Val(g.InputText);
@@ -232,8 +234,8 @@ void ClearPlayer(int seat) {
 int SeatNewPlayer(int seat) {
     GameState& g = gs();
     if (!ValidSeat(seat) || !g.PlayerNames(seat).empty()) return 0;
-    Ask(Text(3), 0x2406);
-    if (g.MsgResult != 6) return 0;
+    Ask(Text(3), MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo);
+    if (g.MsgResult != static_cast<int>(MsgAnswer::Yes)) return 0;
     const std::string name = AskName();
     if (name.empty()) return 0;
     Money buyIn;

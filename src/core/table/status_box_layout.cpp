@@ -194,7 +194,7 @@ void ArrangeStatusBoxes(double clientWidth, double clientHeight) {
         PlaceStatusBoxesNearPlayers();
     } else if (layout == 99) {
         const int selected = g.SelectedPlayer;
-        if (selected < 1 || selected > 8) return;
+        if (!ValidSeat(selected)) return;
         const MainWindowState& win = g.MainWindow;
         const double left = win.StatusLeft(selected);
         double y = Rnd(win.StatusTop(selected));

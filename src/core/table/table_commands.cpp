@@ -24,10 +24,8 @@ bool KeyInShown() { return gs().MainWindow.EnterBetVisible != 0; }
 
 int KeyInBet() { return static_cast<int>(Val(gs().MainWindow.EnterBetTag)); }
 
-bool SeatValid(int seat) { return seat >= 1 && seat <= 8; }
-
 Money AmountOf(int seat, int row) {
-    if (!SeatValid(seat) || row < 0 || row >= kBetRows) return Money();
+    if (!ValidSeat(seat) || row < 0 || row >= kBetRows) return Money();
     return std::as_const(gs()).BetAmount(seat, row);
 }
 
@@ -151,7 +149,7 @@ bool RunBetCommand(BetCommand command, int spotUnderMouse) {
 
 void CallAllBetsOf(int seat, bool on) {
     GameState& g = gs();
-    if (!SeatValid(seat)) return;
+    if (!ValidSeat(seat)) return;
     const int called = on ? 2 : -1;
     const int opposite = on ? -1 : 2;
     for (int bet = 1; bet <= 93; ++bet) {
@@ -231,7 +229,7 @@ KeyInSwitch ToggleKeyInMode() {
         // OK, stop icon
         ShowMessage(
             "Unable to use this feature at this time because there are no players at the table.",
-            "Key-in Bet Amounts", 540, 0x201);
+            "Key-in Bet Amounts", 540, MsgFlags::OK | MsgFlags::IconStop);
         return KeyInSwitch::NoPlayers;
     }
     if (!CommitKeyIn()) return KeyInSwitch::Refused;

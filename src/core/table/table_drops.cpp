@@ -16,8 +16,6 @@ namespace {
 
 bool IsBetSpot(int spot) { return (spot >= 1 && spot <= 93) || (spot >= 101 && spot <= 104); }
 
-bool IsSeat(int seat) { return seat >= 1 && seat <= 8; }
-
 void MoveStatusBox(int seat, double left, double top) {
     GameState& g = gs();
     g.MainWindow.StatusLeft(seat) = static_cast<float>(left);
@@ -51,7 +49,7 @@ void LayoutDragDrop(TableMouseState& mouse, int draggedStatusBox, double x, doub
             const Money carried = g.DragBetAmount;
             const int p = g.SelectedPlayer;
             const int spot = mouse.SpotUnderMouse;
-            if (IsBetSpot(spot) && IsSeat(p)) {
+            if (IsBetSpot(spot) && ValidSeat(p)) {
                 g.InputAmount = carried;
                 PlaceBet(p, SpotRow(p, spot), PixelRound(x), PixelRound(y));
                 CallHook(hooks().ShowTable);
@@ -59,7 +57,7 @@ void LayoutDragDrop(TableMouseState& mouse, int draggedStatusBox, double x, doub
             g.DragBetAmount = Money();
             return;
         }
-        if (IsSeat(draggedStatusBox)) {
+        if (ValidSeat(draggedStatusBox)) {
             FreeStatusBoxPlacement();
             MoveStatusBox(draggedStatusBox, x - g.StatusBoxGrabX, y - g.StatusBoxGrabY);
         }
@@ -78,7 +76,7 @@ void CancelTableDrags() {
 
 bool StatusBoxMouseDown(int seat) {
     GameState& g = gs();
-    if (!IsSeat(seat)) return false;
+    if (!ValidSeat(seat)) return false;
     if (g.MainWindow.EnterBetVisible != 0) {
         ApplyKeyedInBet();
         if (!g.MsgText.empty()) return false;
@@ -97,7 +95,7 @@ bool StatusBoxMouseDown(int seat) {
 
 void DropStatusBox(int dragged, int target, double x, double y) {
     GameState& g = gs();
-    if (!IsSeat(dragged) || !IsSeat(target)) return;
+    if (!ValidSeat(dragged) || !ValidSeat(target)) return;
     if (PixelRound(x) != g.StatusBoxGrabX || PixelRound(y) != g.StatusBoxGrabY)
         FreeStatusBoxPlacement();
     MoveStatusBox(dragged, g.MainWindow.StatusLeft(target) + x - g.StatusBoxGrabX,

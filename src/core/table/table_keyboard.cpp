@@ -31,7 +31,7 @@ void Click(const TableKeyboardCalls& calls, const char* item, int index = -1) {
     if (calls.MenuClick) calls.MenuClick(item, index);
 }
 
-void HotKeyMessage(const std::string& text) { ShowMessage(text, "Hot-Key", 110, 1); }
+void HotKeyMessage(const std::string& text) { ShowMessage(text, "Hot-Key", 110, MsgFlags::OK); }
 
 // The command of a function key or Delete; nullptr for other keys.
 const char* FunctionKeyCommand(int keyCode) {

@@ -29,8 +29,9 @@ namespace {
 
 constexpr int kHyperDriveActiveText = 114;
 constexpr int kYes = 6;
-constexpr int kExitAnywayOptions = 0x2806;  // Yes, No (the default), alert icon
-constexpr int kToldOptions = 0x201;         // OK, stop icon
+constexpr int kExitAnywayOptions = MsgFlags::Yes | MsgFlags::No | MsgFlags::IconAlert |
+                                   MsgFlags::DefaultNo;  // Yes, No (the default), alert icon
+constexpr int kToldOptions = MsgFlags::OK | MsgFlags::IconStop;  // OK, stop icon
 
 }  // namespace
 
@@ -50,7 +51,7 @@ std::string MinimisedTableCaption() {
 void ShowStopReasonOnce() {
     GameState& g = gs();
     if (g.StopReason.empty()) return;
-    ShowMessage(g.StopReason, "Hyper-Drive Stopped", 540, 1);  // OK only
+    ShowMessage(g.StopReason, "Hyper-Drive Stopped", 540, MsgFlags::OK);  // OK only
     if (g.StopReason == kEndOfRollFile) CallHook(rollServices().StopRollFileActivity);
     g.StopReason.clear();
 }

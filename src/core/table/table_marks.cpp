@@ -154,7 +154,7 @@ PuckPlace PuckPlacement(int point) {
 }
 
 DicePoints DiceRestPoints(int shooter, int diceAction) {
-    const int row = (shooter >= 1 && shooter <= 8 && diceAction != 2) ? shooter : 0;
+    const int row = (ValidSeat(shooter) && diceAction != 2) ? shooter : 0;
     return {kDiceRest[row][0].x, kDiceRest[row][0].y, kDiceRest[row][1].x, kDiceRest[row][1].y};
 }
 
@@ -172,7 +172,7 @@ DieGeometry DieGeometryFor(int chipRadius, int diceStyle) {
 }
 
 bool CheckRingCentre(int tool, int seat, int& x, int& y) {
-    if (seat < 1 || seat > 8) return false;
+    if (!ValidSeat(seat)) return false;
     Point2 p{};
     if (tool >= 1 && tool <= 9 && tool != 6) {
         p = kCheckRings[tool - 1][seat - 1];
@@ -208,7 +208,7 @@ bool ToolCopyCentre(int tool, int copy, int& x, int& y) {
 }
 
 bool ToolMarkCentre(int seat, int& x, int& y) {
-    if (seat < 1 || seat > 8) return false;
+    if (!ValidSeat(seat)) return false;
     x = kToolMarks[seat - 1].x;
     y = kToolMarks[seat - 1].y;
     return true;

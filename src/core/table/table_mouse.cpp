@@ -56,7 +56,7 @@ void NoBettorMessage() {
         g.MsgTitle = "No Players Present";
     }
     g.MsgHelpId = 130;
-    g.MsgOptions = 0x201;
+    g.MsgOptions = MsgFlags::OK | MsgFlags::IconStop;
     ShowMessage(1);
 }
 
@@ -64,7 +64,7 @@ void BetClick(TableMouseState& mouse, int shift, double x, double y) {
     GameState& g = gs();
     const int p = g.SelectedPlayer;
     int spot = mouse.SpotUnderMouse;
-    if (p < 1 || p > 8) {
+    if (!ValidSeat(p)) {
         NoBettorMessage();
         return;
     }
@@ -115,7 +115,7 @@ void SeatClick(int spot) {
     const int before = g.SelectedPlayer;
     const int seat = spot / 1000;
     const int k = spot % 1000;
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     g.SelectedPlayer = seat;
     if (g.PlayerNames(seat).empty()) {
         g.SelectedTool = 3;
@@ -206,7 +206,7 @@ void LeftClick(TableMouseState& mouse, int shift, double x, double y) {
 
 std::int32_t NormaliseSpot(std::int64_t code) {
     const GameState& g = gs();
-    const int p = g.SelectedPlayer >= 1 && g.SelectedPlayer <= 8 ? g.SelectedPlayer : 0;
+    const int p = ValidSeat(g.SelectedPlayer) ? g.SelectedPlayer : 0;
     if (code == 0xFFFFFF || code < 0 || code > 0x7FFFFFFF) return 0;
     int spot = static_cast<int>(code);
     if (spot >= 13 && spot <= 18 && Amount(p, spot) == Money() && Amount(p, spot - 6) == Money()) {
@@ -227,8 +227,7 @@ int TakeDownSpot(int seat, int spot) {
 }
 
 int SpotRow(int seat, int spot) {
-    if (spot >= 101 && spot <= 104 && seat >= 1 && seat <= 8)
-        return gs().RailStacks(seat, spot - 100);
+    if (spot >= 101 && spot <= 104 && ValidSeat(seat)) return gs().RailStacks(seat, spot - 100);
     return spot;
 }
 
@@ -303,8 +302,10 @@ void LayoutMouseDown(TableMouseState& mouse, int button, int shift, double x, do
                 ComposeTable();
             }
             if (g.AutoRollActive != 0) {
-                ShowMessage("Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540, 0x2406);
-                if (g.MsgResult == 6) ToggleAutoRoll();
+                ShowMessage(
+                    "Do you want to stop Auto-Rolling?", "Auto-Roll Active", 540,
+                    MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo);
+                if (g.MsgResult == static_cast<int>(MsgAnswer::Yes)) ToggleAutoRoll();
             } else if (g.RollInProgress == 0) {
                 RollDice();
             }

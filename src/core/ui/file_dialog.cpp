@@ -134,10 +134,11 @@ bool Exists(const std::string& path) {
 
 // The overwrite question when the file exists: true to go on.
 bool MayOverwrite(const std::string& path, const std::string& title, std::int32_t help,
-                  std::int32_t options = 0x2406) {
+                  std::int32_t options = MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion |
+                                         MsgFlags::DefaultNo) {
     if (!Exists(path)) return true;
     Show(DoubleAmpersands(path) + kCr + Dialog(5), title, help, options);
-    return gs().MsgResult == 6;
+    return gs().MsgResult == static_cast<int>(MsgAnswer::Yes);
 }
 
 // A "may be new" row: the file need not exist.
@@ -215,7 +216,7 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
             Show(DoubleAmpersands(path) + kCr +
                      "is either from an older version, has been corrupted, or is not a true "
                      "Kestrova Sessions Log.",
-                 Lang(55), 105, 0x201);
+                 Lang(55), 105, MsgFlags::OK | MsgFlags::IconStop);
             return refuse;
         }
         g.SessionsLogFileName(g.SessionsPlayer) = path;
@@ -236,7 +237,8 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
     if (op == "Open events log") {
         CheckFilename(path);
         if (EventsLogIndexInTheWay(path)) {
-            Show(EventsLogIndexInTheWayText(path), Lang(55), 105, 0x201);
+            Show(EventsLogIndexInTheWayText(path), Lang(55), 105,
+                 MsgFlags::OK | MsgFlags::IconStop);
             return refuse;
         }
         FlushEventsLog();
@@ -246,7 +248,8 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
     if (op == "Save events log as") {
         CheckMayBeNew(path);
         if (EventsLogIndexInTheWay(path)) {
-            Show(EventsLogIndexInTheWayText(path), "Save Events Log As", 105, 0x201);
+            Show(EventsLogIndexInTheWayText(path), "Save Events Log As", 105,
+                 MsgFlags::OK | MsgFlags::IconStop);
             return refuse;
         }
         if (!MayOverwrite(path, "Save Events Log As", 105)) return decline;
@@ -271,7 +274,7 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
         CheckMayBeNew(path);
         // The open dice roll file stays open until the chosen one is accepted.
         if (!MayOpenAsDiceRollFile(path)) {
-            Show(path + kCr + Dialog(6), Lang(55), 210, 0x201);
+            Show(path + kCr + Dialog(6), Lang(55), 210, MsgFlags::OK | MsgFlags::IconStop);
             return refuse;
         }
         return accept;
@@ -279,7 +282,7 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
     if (op == "Copy to dice roll file") {
         if (!g.DiceRollFileName.empty() && SamePathIgnoringCase(path, g.DiceRollFileName)) {
             g.MsgTitle = Dialog(7);
-            Show(Dialog(8), g.MsgTitle, 210, 0x201);
+            Show(Dialog(8), g.MsgTitle, 210, MsgFlags::OK | MsgFlags::IconStop);
             return refuse;
         }
         CheckMayBeNew(path);
@@ -295,7 +298,7 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
                      " command to copy rolls to a file that's open and in use." + kCr + kCr +
                      "Please select another file name or use the " + kQuote + "Copy" + kQuote +
                      " and " + kQuote + "Paste" + kQuote + " commands to modify the open file.",
-                 "Copy Dice Rolls To Text File", 210, 0x201);
+                 "Copy Dice Rolls To Text File", 210, MsgFlags::OK | MsgFlags::IconStop);
             return refuse;
         }
         if (!MayOverwrite(path, "Copy Dice Rolls To Text File", 600)) return decline;
@@ -305,7 +308,7 @@ FileDialogOutcome RunRow(const std::string& op, const std::string& path) {
     if (op == "Paste from dice roll file") {
         CheckFilename(path);
         if (!CheckDiceRollFile(path)) {
-            Show(path + kCr + kBadRollFile, Lang(55), 210, 0x201);
+            Show(path + kCr + kBadRollFile, Lang(55), 210, MsgFlags::OK | MsgFlags::IconStop);
             return refuse;
         }
         PasteRollsFromFile(path);
@@ -450,7 +453,7 @@ FileDialogOutcome FileDialogOk(const std::string& operation, std::string_view na
     GameState& g = gs();
     g.FileDialogPath = Trim(nameBox);
     if (g.FileDialogPath.empty()) {
-        Show(Dialog(1), Dialog(2), 0, 0x201);
+        Show(Dialog(1), Dialog(2), 0, MsgFlags::OK | MsgFlags::IconStop);
         return FileDialogOutcome::Refused;
     }
     g.FileDialogPath = BuildDialogPath(nameBox, folder, defaultExtension);
@@ -459,11 +462,12 @@ FileDialogOutcome FileDialogOk(const std::string& operation, std::string_view na
         outcome = RunRow(operation, g.FileDialogPath);
     } catch (const RunTimeError& e) {
         RecordError(e, "Form File Command OK");
-        Show(Dialog(e.number() == ErrorNumber::FileNotFound ? 3 : 4), "Error", 0, 0x4000201);
+        Show(Dialog(e.number() == ErrorNumber::FileNotFound ? 3 : 4), "Error", 0,
+             MsgFlags::OK | MsgFlags::IconStop | MsgFlags::Centred);
         return FileDialogOutcome::Refused;
     } catch (const std::exception& e) {
         RecordError(e, "Form File Command OK");
-        Show(Dialog(4), "Error", 0, 0x4000201);
+        Show(Dialog(4), "Error", 0, MsgFlags::OK | MsgFlags::IconStop | MsgFlags::Centred);
         return FileDialogOutcome::Refused;
     }
     if (outcome == FileDialogOutcome::Accepted) g.MsgResult = 1;
@@ -473,8 +477,8 @@ FileDialogOutcome FileDialogOk(const std::string& operation, std::string_view na
 bool FileDialogDeleteFile(const std::string& folder, const std::string& fileName) {
     GameState& g = gs();
     Show("Are you sure you want to delete:" + kCr + DoubleAmpersands(fileName), "Delete File", 105,
-         0x2406);
-    if (g.MsgResult != 6) return false;
+         MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo);
+    if (g.MsgResult != static_cast<int>(MsgAnswer::Yes)) return false;
     const std::string path = FolderWithSlash(folder) + fileName;
     const std::string& kind = g.FileDialogKind;
     if (kind == "Roll file" && !g.DiceRollFileName.empty() && SamePath(path, g.DiceRollFileName)) {
@@ -500,7 +504,7 @@ bool FileDialogDeleteFile(const std::string& folder, const std::string& fileName
     std::error_code ec;
     if (!fs::remove(path, ec) || ec) {
         Show(DoubleAmpersands(path) + kCr + kCr + "could not be deleted.", "Delete File", 105,
-             0x201);
+             MsgFlags::OK | MsgFlags::IconStop);
         return false;
     }
     return true;

@@ -439,7 +439,7 @@ void frmHotKeys::cmdAddHotKey_Click() {
     // Empty or blanks only.
     if (txtAutoBetFile->text().count(QLatin1Char(' ')) == txtAutoBetFile->text().size()) {
         ShowMessage("Please enter an Auto-Bet filename to define this Hot-Key.", "Hot-Key",
-                    kHelpTopic, 1);
+                    kHelpTopic, MsgFlags::OK);
         txtAutoBetFile->setFocus();
         return;
     }

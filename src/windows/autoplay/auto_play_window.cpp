@@ -602,8 +602,7 @@ void frmAutoPlay::Form_Load() {
     // 9. The chosen players come back from the stored selection.
     for (int i = 0; i < lstPlayer->count(); ++i) {
         const int seat = lstPlayer->item(i)->data(Qt::UserRole).toInt();
-        lstPlayer->item(i)->setSelected(seat >= 1 && seat <= 8 &&
-                                        (g.AutoPlayPlayers & (1 << seat)) != 0);
+        lstPlayer->item(i)->setSelected(ValidSeat(seat) && (g.AutoPlayPlayers & (1 << seat)) != 0);
     }
     // 10. Writing the selection back drops the bit of a seat without a player.
     lstPlayer_MouseUp();
@@ -625,7 +624,7 @@ std::vector<int> frmAutoPlay::ChosenSeats() const {
         const QListWidgetItem* item = lstPlayer->item(i);
         if (!item->isSelected()) continue;
         const int seat = item->data(Qt::UserRole).toInt();
-        if (seat >= 1 && seat <= 8) seats.push_back(seat);
+        if (ValidSeat(seat)) seats.push_back(seat);
     }
     return seats;
 }

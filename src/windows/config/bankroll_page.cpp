@@ -165,7 +165,7 @@ void BankrollPage::ApplyColours() {
 
 void BankrollPage::InitTypeClicked(int index) {
     GameState& g = gs();
-    if (g.ConfigurePlayer >= 1 && g.ConfigurePlayer <= 8 && cmbPlayer->count() > 0) {
+    if (ValidSeat(g.ConfigurePlayer) && cmbPlayer->count() > 0) {
         g.BankrollInitType(g.ConfigurePlayer) = index;
         return;
     }
@@ -178,7 +178,7 @@ void BankrollPage::InitTypeClicked(int index) {
 
 void BankrollPage::InitAmountChanged() {
     GameState& g = gs();
-    if (g.ConfigurePlayer >= 1 && g.ConfigurePlayer <= 8 && cmbPlayer->count() > 0) {
+    if (ValidSeat(g.ConfigurePlayer) && cmbPlayer->count() > 0) {
         g.BankrollInitAmount(g.ConfigurePlayer) = txtBankrollInitAmount->Amount();
         txtBankrollInitAmount->ColorBySign();
         return;

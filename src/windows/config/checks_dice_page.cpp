@@ -37,7 +37,7 @@ constexpr int kArrowWidth = 17;
 constexpr int kCheckListHeight = 249;
 constexpr int kDiceListHeight = 210;
 constexpr int kHelpTopic = 130;
-constexpr int kOkHelpStop = 0x211;
+constexpr int kOkHelpStop = MsgFlags::OK | MsgFlags::Help | MsgFlags::IconStop;
 
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 

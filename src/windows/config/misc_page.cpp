@@ -209,7 +209,7 @@ void MiscPage::ChooseGenerator(int index) {
     const std::string text =
         PageMessage(host_, 42, "Unfortunately, RNG #" + g.MsgText + " is currently unavailable.",
                     "Random Number Generator");
-    ShowMessage(text, g.MsgTitle, 131, 0x201);
+    ShowMessage(text, g.MsgTitle, 131, MsgFlags::OK | MsgFlags::IconStop);
     choosingGenerator_ = false;
 }
 
@@ -220,7 +220,7 @@ void MiscPage::SeedNow() {
     const std::string text =
         PageMessage(host_, 40, "RNG #" + std::to_string(g.RngType) + " has now been seeded.",
                     "Random Number Generator");
-    ShowMessage(text, g.MsgTitle, 130, 0x1);
+    ShowMessage(text, g.MsgTitle, 130, MsgFlags::OK);
 }
 
 std::int32_t MiscPage::NoticeFlagsShown() const {

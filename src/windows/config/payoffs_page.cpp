@@ -528,7 +528,8 @@ void PayoffsPage::ScrollChanged(int value) {
 void PayoffsPage::RestoreDefaultPayoffsClick() {
     GameState& g = gs();
     const std::string text = GetConfigureMessage(38);
-    ShowMessage(text, g.MsgTitle, 138, 9222);
+    ShowMessage(text, g.MsgTitle, 138,
+                MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo);
     if (g.MsgResult != kYes) return;
     RestoreDefaultPayoffs();
     LoadPayoffEditor();

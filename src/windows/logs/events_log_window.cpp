@@ -607,7 +607,7 @@ void frmEventsLog::Find(int searchDirection) {
         Redraw();
         return;
     }
-    ShowMessage("Text not found.", "Search Results", 302, 1);
+    ShowMessage("Text not found.", "Search Results", 302, MsgFlags::OK);
 }
 
 void frmEventsLog::mnuPrint_Click() {
@@ -620,8 +620,8 @@ void frmEventsLog::mnuFind_Click() {
     ShowMessage(
         "Enter the text you'd like to find.\r\rIf found, the line will scroll to the top of the "
         "events log.\r",
-        "Find", kHelpTopic, 0x49);
-    if (g.MsgResult == 2) return;
+        "Find", kHelpTopic, MsgFlags::OK | MsgFlags::Cancel | MsgFlags::OneInput);
+    if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
     const std::string& text = g.InputText;
     if (Trim(text).empty()) return;
     logSearchText_ = LowerCp1252Letters(text);
@@ -681,9 +681,11 @@ void frmEventsLog::mnuNew_Click() {
         ShowMessage(
             "This log needs to be re-named if you want to save it.\r\rDo you want to re-name it "
             "now?",
-            "Save Events Log?", 105, 0x140E);
-        if (g.MsgResult == 2) return;
-        if (g.MsgResult == 6 && !SaveAs()) return;
+            "Save Events Log?", 105,
+            MsgFlags::Yes | MsgFlags::No | MsgFlags::Cancel | MsgFlags::IconQuestion |
+                MsgFlags::DefaultYes);
+        if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
+        if (g.MsgResult == static_cast<int>(MsgAnswer::Yes) && !SaveAs()) return;
     }
     RemoveEventsLogIndex(g.ProgramFolder + "Events Log.txt");
     g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";

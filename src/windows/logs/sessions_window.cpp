@@ -522,8 +522,7 @@ void frmSessions::ChoosePlayer() {
     GameState& g = gs();
     g.SessionsPlayer = cmbPlayer->currentData().toInt();
     // A seated player without a log path gets the one the next session would give him.
-    if (g.SessionsPlayer >= 1 && g.SessionsPlayer <= 8 &&
-        g.SessionsLogFileName(g.SessionsPlayer).empty())
+    if (ValidSeat(g.SessionsPlayer) && g.SessionsLogFileName(g.SessionsPlayer).empty())
         g.SessionsLogFileName(g.SessionsPlayer) = DefaultSessionsLogPath(g.SessionsPlayer);
     ShowCaptionForSeat(g.SessionsPlayer);
     if (!loading_) UpdateSessionsLog(true);
@@ -573,7 +572,7 @@ void frmSessions::GetNumSessionsSetScrollBar() {
     GameState& g = gs();
     SessionsView& view = sessionsView();
     GuardedStep("GetNumSessionsSetScrollBar", [&] {
-        if (g.SessionsPlayer < 1 || g.SessionsPlayer > 8) Raise(ErrorNumber::BadFileName);
+        if (!ValidSeat(g.SessionsPlayer)) Raise(ErrorNumber::BadFileName);
         SessionsLogReader reader(g.SessionsLogFileName(g.SessionsPlayer));
         view.SessionCount = Money::FromWhole(reader.Count());
     });
@@ -614,7 +613,7 @@ void frmSessions::UpdateSessionsLog(bool clearCounts) {
             txtSDCount[i]->clear();
         }
     for (auto& row : view.SessionsHistogram) row.fill({});
-    if (g.SessionsPlayer < 1 || g.SessionsPlayer > 8) {
+    if (!ValidSeat(g.SessionsPlayer)) {
         for (int i = 0; i < 4; ++i) {
             lblSessions[i]->clear();
             lblSessionsPct[i]->clear();
@@ -638,7 +637,7 @@ void frmSessions::UpdateSessionsLog(bool clearCounts) {
         state.MsgText = "Standby ...\rcalculating statistics";
         state.MsgTitle = "Sessions Log";
         state.MsgHelpId = 302;
-        state.MsgOptions = 0x4000000;
+        state.MsgOptions = MsgFlags::Centred;
         ShowMessage(0);
         QCoreApplication::processEvents();
     };
@@ -659,7 +658,7 @@ void frmSessions::UpdateSessionsLog(bool clearCounts) {
                             "your data.  "
                             "You should be able to view the actual data by selecting the \"Data\" "
                             "option button.",
-                        "Sessions Log Error", kHelpTopic, 0x101);
+                        "Sessions Log Error", kHelpTopic, MsgFlags::OK | MsgFlags::IconInformation);
         }
         Form_Resize();
         view.SessionsLogBusy = false;
@@ -1125,19 +1124,21 @@ void frmSessions::mnuNew_Click() {
         "finished.\r\rIf you don't want this to happen, then you should select \"New\" from the "
         "Game menu on "
         "the game table.\r\rWould you like to continue with this action anyway?";
-    if (g.RollEventCounts(18, 0) > 0) {
+    if (g.SessionRolls() > 0) {
         ShowMessage(inProgress, "Session in progress will be added to new Sessions Log", kHelpTopic,
-                    6);
-        if (g.MsgResult == 7) return;
+                    MsgFlags::Yes | MsgFlags::No);
+        if (g.MsgResult == static_cast<int>(MsgAnswer::No)) return;
     }
     const std::string defaultPath = DefaultSessionsLogPath(seat);
     if (ValOf(lblSessions[3]->text()) > 0 && g.SessionsLogFileName(seat) == defaultPath) {
         ShowMessage(g.PlayerNames(seat) +
                         "'s log needs to be re-named \rif you want to save it.\r\rDo you want "
                         "to re-name it now?",
-                    "Save Sessions Log", 105, 0x140E);
-        if (g.MsgResult == 6) SaveAsForSeat(seat);
-        if (g.MsgResult == 2) return;
+                    "Save Sessions Log", 105,
+                    MsgFlags::Yes | MsgFlags::No | MsgFlags::Cancel | MsgFlags::IconQuestion |
+                        MsgFlags::DefaultYes);
+        if (g.MsgResult == static_cast<int>(MsgAnswer::Yes)) SaveAsForSeat(seat);
+        if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
     }
     g.SessionsLogFileName(seat) = defaultPath;
     RemoveSessionsLog(defaultPath);
@@ -1148,15 +1149,16 @@ void frmSessions::mnuNew_Click() {
 void frmSessions::mnuNewAll_Click() {
     GameState& g = gs();
     if (FileCommandsWait() || g.SessionsPlayer == 0) return;
-    if (g.RollEventCounts(18, 0) > 0) {
+    if (g.SessionRolls() > 0) {
         ShowMessage(
             "There's currently a session in progress which will be added to your new Sessions Logs "
             "when "
             "it's finished.\r\rIf you don't want this to happen, then you should select \"New\" "
             "from the "
             "Game menu on the game table.\r\rWould you like to continue with this action anyway?",
-            "Session in progress will be added to new Sessions Logs", kHelpTopic, 6);
-        if (g.MsgResult == 7) return;
+            "Session in progress will be added to new Sessions Logs", kHelpTopic,
+            MsgFlags::Yes | MsgFlags::No);
+        if (g.MsgResult == static_cast<int>(MsgAnswer::No)) return;
     }
     for (int i = 0; i < cmbPlayer->count(); ++i) {
         const int seat = cmbPlayer->itemData(i).toInt();
@@ -1169,9 +1171,11 @@ void frmSessions::mnuNewAll_Click() {
             ShowMessage(g.PlayerNames(seat) +
                             "'s log needs to be re-named if you want to save it.\r\rDo you want to "
                             "re-name it now?",
-                        "Save Sessions Log", 105, 0x140E);
-            if (g.MsgResult == 6) SaveAsForSeat(seat);
-            if (g.MsgResult == 2) return;
+                        "Save Sessions Log", 105,
+                        MsgFlags::Yes | MsgFlags::No | MsgFlags::Cancel | MsgFlags::IconQuestion |
+                            MsgFlags::DefaultYes);
+            if (g.MsgResult == static_cast<int>(MsgAnswer::Yes)) SaveAsForSeat(seat);
+            if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
         }
         g.SessionsLogFileName(seat) = defaultPath;
         RemoveSessionsLog(defaultPath);
@@ -1192,8 +1196,9 @@ void frmSessions::mnuDelete_Click() {
     g.MsgPresetInput2 = "0";
     ShowMessage(
         "Enter the session number (or range of session numbers) that you'd like to delete:\r",
-        "Delete Sessions", kHelpTopic, 0xE9);
-    if (g.MsgResult == 2) return;
+        "Delete Sessions", kHelpTopic,
+        MsgFlags::OK | MsgFlags::Cancel | MsgFlags::Numeric | MsgFlags::TwoInputs);
+    if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
     // The entries as typed, clamped to 32 bits before they become session numbers, so that
     // a huge number stays out of range instead of wrapping into it.
     auto entry = [](const std::string& text) {
@@ -1212,7 +1217,7 @@ void frmSessions::mnuDelete_Click() {
     if (high == 0) high = low;
     const auto refuse = [] {
         ShowMessage("No sessions deleted.  Entry out of range.", "Delete Sessions", kHelpTopic,
-                    0x201);
+                    MsgFlags::OK | MsgFlags::IconStop);
     };
     if (high > view.SessionCount.Raw() / Money::kScale || low < 1) {
         refuse();
@@ -1243,8 +1248,9 @@ void frmSessions::mnuDeleteAll_Click() {
     if (view.SessionCount > Money()) {
         ShowMessage("Are you sure you want to delete ALL of " + g.PlayerNames(seat) +
                         "'s recorded sessions?",
-                    "Delete All Sessions", kHelpTopic, 0x2406);
-        if (g.MsgResult == 7) return;
+                    "Delete All Sessions", kHelpTopic,
+                    MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo);
+        if (g.MsgResult == static_cast<int>(MsgAnswer::No)) return;
     }
     try {
         if (!WriteEmptySessionsLog(g.SessionsLogFileName(seat))) return;
@@ -1266,8 +1272,9 @@ void frmSessions::mnuSetBreakPoint_Click() {
     g.MsgPresetInput = PlainAmount(view.BreakEvenLow);
     g.MsgPresetInput2 = PlainAmount(view.BreakEvenHigh);
     ShowMessage("Enter the break-point or range that you'd like to use to sort this data:\r",
-                "Set Break-point", kHelpTopic, 0xE9);
-    if (g.MsgResult == 2) return;
+                "Set Break-point", kHelpTopic,
+                MsgFlags::OK | MsgFlags::Cancel | MsgFlags::Numeric | MsgFlags::TwoInputs);
+    if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
     view.BreakEvenLow = std::min(g.InputAmount, g.InputAmount2);
     view.BreakEvenHigh = std::max(g.InputAmount, g.InputAmount2);
     if (view.BreakEvenLow.IsZero() && view.BreakEvenHigh.IsZero()) {
@@ -1296,8 +1303,10 @@ void frmSessions::mnuFind_Click() {
     GameState& g = gs();
     ShowMessage("Enter the value you'd like to find for:\r\r" + S(cmbStat->currentText()) +
                     "\r\rIf found, the line will scroll to the top of the data box.\r",
-                "Find", kHelpTopic, 0x400069);
-    if (g.MsgResult == 2) return;
+                "Find", kHelpTopic,
+                MsgFlags::OK | MsgFlags::Cancel | MsgFlags::Numeric | MsgFlags::OneInput |
+                    MsgFlags::Decimals(4));
+    if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
     std::string text = g.InputText;
     if (Trim(text).empty()) return;
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -1315,7 +1324,7 @@ void frmSessions::Find(int searchDirection) {
                             searchDirection, searchText_, Filter());
     });
     if (found == 0) {
-        ShowMessage("Value not found.", "Search Results", kHelpTopic, 1);
+        ShowMessage("Value not found.", "Search Results", kHelpTopic, MsgFlags::OK);
         return;
     }
     view.SessionsTop = static_cast<std::int32_t>(found);

@@ -325,7 +325,7 @@ void frmRYON::RollCounter() {
     Picture scratch(kCounterWidth, std::max(counterLineHeight_, 1), kBlack);
     scratch.SelectFont(CounterFont());
     scratch.SetTextColor(kWhite);
-    const Money rolls = Money::FromWhole(g.RollEventCounts(18, 0));
+    const Money rolls = Money::FromWhole(g.SessionRolls());
     scratch.TextOut(3, 2, Q(FormatNumber(rolls, "#,#0")));
     picture_.BitBlt(0, 0, kCounterWidth, counterLineHeight_, scratch, 0, 0, SRCCOPY);
     update(0, 0, kCounterWidth, counterLineHeight_);

@@ -95,7 +95,7 @@ bool AskRollFile(QWidget* parent, const char* operation, const std::string& capt
     dialog.cmbFileTypes->setCurrentIndex(0);
     dialog.SetHelpContext(210);
     dialog.exec();
-    return g.MsgResult == 1 && !g.FileDialogPath.empty();
+    return g.MsgResult == static_cast<int>(MsgAnswer::OK) && !g.FileDialogPath.empty();
 }
 
 std::vector<std::pair<std::string, const char*>> RollTypes() {
@@ -1265,7 +1265,7 @@ void frmDiceRollFiles::ExchangeCommand(int which) {
     const EditMenuState s = EditMenuEnabling();
     if ((which < 2 && !s.copyTo) || (which >= 2 && !s.pasteFrom)) return;
     if (which == 1 && !TemplateUsable(gs().RollPrintTemplate)) {
-        ShowMessage(Text(6), Text(15), 45, 0x201);
+        ShowMessage(Text(6), Text(15), 45, MsgFlags::OK | MsgFlags::IconStop);
         return;
     }
     GuardedStep("Edit Copy To", [] { UpdateDiceRollFile(); });

@@ -761,9 +761,11 @@ void frmBankroll::PaintData() {
     for (QLabel* l : {lblNumRolls, lblRollsPerHr, lblSimHrs})
         Tint(l, back2, light ? 0xFF0000 : g.Back2TextColor);
     const int seat = Graph.GraphPlayer;
-    Tint(lblHighBankroll, back2, light ? sign(g.HighBankroll(seat + 18)) : g.Back2TextColor);
+    Tint(lblHighBankroll, back2,
+         light ? sign(g.HighBankroll(Column(seat, kCurrentSession))) : g.Back2TextColor);
     Tint(lblCurrentBankroll, back2, light ? sign(g.Bankroll(seat)) : g.Back2TextColor);
-    Tint(lblLowBankroll, back2, light ? sign(g.LowBankroll(seat + 18)) : g.Back2TextColor);
+    Tint(lblLowBankroll, back2,
+         light ? sign(g.LowBankroll(Column(seat, kCurrentSession))) : g.Back2TextColor);
 }
 
 void frmBankroll::DrawBRGraph() {
@@ -898,7 +900,7 @@ void frmBankroll::SetAverageCommand() {
         "Enter the number of rolls (max 525) that you'd like to include in the bankroll moving "
         "average (a value "
         "of 0 will display an average of all rolls since the beginning of the session):",
-        "Set Bankroll Moving Average", 310, 0x49);
+        "Set Bankroll Moving Average", 310, MsgFlags::OK | MsgFlags::Cancel | MsgFlags::OneInput);
     if (g.MsgResult != static_cast<int>(MsgAnswer::OK)) return;
     double n = g.InputAmount.ToDouble();
     n = std::clamp(n, 0.0, 525.0);
@@ -926,7 +928,8 @@ void frmBankroll::ColourPreset(int index) {
 void frmBankroll::AutoPrintCommand() {
     if (!AutoPrint) {
         ShowMessage("Confirm ready to activate auto-print?", "Print Bankroll Graph", 310,
-                    0x6001406);
+                    MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultYes |
+                        MsgFlags::PrinterList | MsgFlags::Centred);
         if (gs().MsgResult != static_cast<int>(MsgAnswer::Yes)) {
             CheckMenus();
             return;
@@ -946,7 +949,8 @@ void frmBankroll::PrintNowCommand() {
                     " graphs will fit on a page.\rSo far you've sent " +
                     std::to_string(g.GraphsOnPage) +
                     " to the current page.\r\rWould you like to finish printing now?",
-                "Bankroll Graph", 310, 0x2406);
+                "Bankroll Graph", 310,
+                MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo);
     if (g.MsgResult != static_cast<int>(MsgAnswer::Yes)) return;
     g.MsgText = "Sending output to printer.";
     g.MsgTitle = "Bankroll Graph";

@@ -194,7 +194,7 @@ void frmBetTrends::DrawRows(QImage& image) {
         p.fillRect(QRect(QPoint(0, top), QPoint(W - 1, g_ * R - 1)), QColor(0, 0, 255));
         p.setPen(Qt::white);
         names_.Draw(p, 0, top, QStringLiteral(" ") + QString::fromStdString(g.BetNames(b)));
-        const std::int32_t run = seat >= 1 && seat <= 8 ? g.BetTrend(seat, b, 1) : 0;
+        const std::int32_t run = ValidSeat(seat) ? g.BetTrend(seat, b, 1) : 0;
         const std::int32_t colour =
             g.Back2Brightness >= 170 ? (run < 0 ? g.NegativeColor : kBlue) : g.Back2TextColor;
         const QString text = QText(BetTrendText(run));
@@ -227,7 +227,7 @@ void frmBetTrends::PrintCommand() {
     const GameState& g = gs();
     BetTrendsPage page;
     page.seat = cmbPlayer->count() > 0 ? cmbPlayer->currentData().toInt() : 0;
-    page.playerName = page.seat >= 1 && page.seat <= 8 ? g.PlayerNames(page.seat) : std::string();
+    page.playerName = ValidSeat(page.seat) ? g.PlayerNames(page.seat) : std::string();
     page.positiveColour = g.PrintPositiveColor;
     page.negativeColour = g.PrintNegativeColor;
     PrintStatsPage(325, [&page](PrintDevice& printer) {

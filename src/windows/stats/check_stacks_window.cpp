@@ -615,7 +615,7 @@ void frmCheckStacks::LoadTxtCheckStack() {
     const GameState& g = gs();
     LoadingCell = true;
     const int stack = EditStack();
-    const bool seated = CSPlayer >= 1 && CSPlayer <= 8;
+    const bool seated = ValidSeat(CSPlayer);
     const auto setText = [this](const QString& text) {
         if (txtCheckStack->text() != text) txtCheckStack->setText(text);
     };
@@ -829,7 +829,7 @@ void frmCheckStacks::DeleteAllCommand(CheckStacksDeleteKind kind) {
     if (CSPlayer == 0) return;
     const CheckStacksDeleteQuestion q = DeleteQuestionOf(kind);
     ShowMessage(std::string(q.text) + cmbPlayer->currentText().toStdString() + "?", q.title, 105,
-                0x2406);
+                MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo);
     if (gs().MsgResult != static_cast<int>(MsgAnswer::Yes)) return;
     DeleteAllCheckStacks(CSPlayer, kind);
     SaveUndo(false);
@@ -891,7 +891,7 @@ void frmCheckStacks::AcceptSetStacks() {
         stacks[k] = static_cast<int>(Val(txtStackNum[k]->text().toStdString()));
     if (const int box = FirstEqualRailStack(stacks); box != 0) {
         ShowMessage("Each CheckStack entry should be a different number.",
-                    "Set Visible CheckStacks", 0, 1);
+                    "Set Visible CheckStacks", 0, MsgFlags::OK);
         AmountEdit* later = txtStackNum[static_cast<std::size_t>(box - 1)];
         later->setFocus();
         later->selectAll();
@@ -911,7 +911,8 @@ void frmCheckStacks::PrintCommand() {
     g.MsgPresetInput = "0";
     g.MsgPresetInput2 = "99";
     ShowMessage("Enter the beginning and ending checkstacks\rthat you'd like to print\r",
-                "Print Range", 101, 0xE9);
+                "Print Range", 101,
+                MsgFlags::OK | MsgFlags::Cancel | MsgFlags::Numeric | MsgFlags::TwoInputs);
     if (g.MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
     const auto [first, last] = CheckStacksPrintRange(g.InputAmount, g.InputAmount2);
     CheckStacksPrintJob job;

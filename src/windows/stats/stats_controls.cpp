@@ -138,7 +138,7 @@ void PlayerList::SetSelectedPlayersLabel(LanguageId language) {
 }
 
 int PlayerList::SwapSeatBits(int bits, int a, int b) {
-    if (a < 1 || a > 8 || b < 1 || b > 8) return bits;
+    if (!ValidSeat(a) || !ValidSeat(b)) return bits;
     const int bitA = (bits >> a) & 1;
     const int bitB = (bits >> b) & 1;
     bits &= ~((1 << a) | (1 << b));
@@ -273,7 +273,8 @@ bool PrintStatsPage(int helpTopic, const std::function<void(PrintDevice&)>& prin
     QApplication::restoreOverrideCursor();
     if (failure.empty()) return true;
     RecordError(RunTimeError(ErrorNumber::PrinterError, failure), "Print");
-    ShowMessage("The page could not be printed.\r\r" + LastErrorText(), "Print", helpTopic, 0x201);
+    ShowMessage("The page could not be printed.\r\r" + LastErrorText(), "Print", helpTopic,
+                MsgFlags::OK | MsgFlags::IconStop);
     return false;
 }
 

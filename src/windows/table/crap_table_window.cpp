@@ -204,7 +204,7 @@ void TablePictureWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, image);
     const GameState& g = gs();
     for (const int seat : view_.status.stacking) {  // from the back to the front
-        if (seat < 1 || seat > 8 || g.PlayerNames(seat).empty() ||
+        if (!ValidSeat(seat) || g.PlayerNames(seat).empty() ||
             g.MainWindow.StatusVisible(seat) == 0)
             continue;
         painter.drawImage(QPointF(g.MainWindow.StatusLeft(seat), g.MainWindow.StatusTop(seat)),
@@ -421,7 +421,7 @@ void frmCrapTable::BuildMenus() {
     on("mnuNew", [this] {
         // A prompt that fails is recorded and the next one asks (errors do not end New).
         RunSavePrompts(this, true, true);
-        if (gs().MsgResult == 2) return;
+        if (gs().MsgResult == static_cast<int>(MsgAnswer::Cancel)) return;
         if (!ShowNewSessionDialog(this)) return;
         CallHook(hooks().ShowTable);
         FinishNewCommand();

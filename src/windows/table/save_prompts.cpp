@@ -24,7 +24,9 @@ namespace kv {
 namespace {
 
 constexpr int kCancel = 2, kYes = 6;
-constexpr int kAskOptions = 0x140E;  // Yes, No, Cancel, question icon, Yes the default
+constexpr int kAskOptions =
+    MsgFlags::Yes | MsgFlags::No | MsgFlags::Cancel | MsgFlags::IconQuestion |
+    MsgFlags::DefaultYes;  // Yes, No, Cancel, question icon, Yes the default
 
 // A save that failed: recorded under `where`, shown, and the command stops.
 void SaveFailed(const std::exception& e, const std::string& path, const std::string& title,
@@ -32,7 +34,7 @@ void SaveFailed(const std::exception& e, const std::string& path, const std::str
     RecordError(e, where);
     GameState& g = gs();
     ShowMessage("The file could not be saved as " + path + ".\r\r" + LastErrorText(), title, 0,
-                0x201);
+                MsgFlags::OK | MsgFlags::IconStop);
     g.MsgResult = kCancel;
 }
 
@@ -66,7 +68,7 @@ bool RunFileDialog(QWidget* parent, const FileDialogRequest& request) {
     dialog.cmbFileTypes->setCurrentIndex(0);
     if (request.helpTopic != 0) dialog.SetHelpContext(request.helpTopic);
     dialog.exec();
-    if (g.MsgResult == 1 && !g.FileDialogPath.empty()) return true;
+    if (g.MsgResult == static_cast<int>(MsgAnswer::OK) && !g.FileDialogPath.empty()) return true;
     g.MsgResult = kCancel;
     return false;
 }
@@ -95,7 +97,7 @@ bool SaveGameOrSay(std::string path, const char* where) {
 void AskSaveAutoBetScript(QWidget* parent, int seat) {
     GameState& g = gs();
     g.MsgResult = 1;
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     std::string& file = g.AutoBetFileName(seat);
     if ((file.empty() || FileExists(file)) && g.AutoBetModified(seat) == 0) return;
     ShowMessage(g.PlayerNames(seat) +
@@ -189,7 +191,9 @@ void AskSaveGame(QWidget* parent) {
     GameState& g = gs();
     g.MsgResult = 1;
     if (g.GameChanged == 0) return;
-    ShowMessage(GameLangText(141), GameLangText(139), 105, 0x400140E);  // and the text centred
+    ShowMessage(GameLangText(141), GameLangText(139), 105,
+                MsgFlags::Yes | MsgFlags::No | MsgFlags::Cancel | MsgFlags::IconQuestion |
+                    MsgFlags::DefaultYes | MsgFlags::Centred);  // and the text centred
     if (g.MsgResult != kYes) return;
     constexpr const char* where = "Crap Table AskSaveGame";
     if (g.GameFileName.empty()) {

@@ -138,7 +138,7 @@ void StatusBoxes::SetSize(int sizeIndex) {
 }
 
 void StatusBoxes::BringToFront(int seat) {
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     stacking.erase(std::remove(stacking.begin(), stacking.end(), seat), stacking.end());
     stacking.push_back(seat);
 }

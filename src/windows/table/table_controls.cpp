@@ -163,7 +163,7 @@ int TableControls::StatusBoxAt(double x, double y) const {
     const std::vector<int>& stacking = view_.status.stacking;
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
         const int seat = *it;
-        if (seat < 1 || seat > 8 || g.PlayerNames(seat).empty() ||
+        if (!ValidSeat(seat) || g.PlayerNames(seat).empty() ||
             g.MainWindow.StatusVisible(seat) == 0)
             continue;
         const QRect box = StatusBoxRect(view_, seat);

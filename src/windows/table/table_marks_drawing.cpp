@@ -141,7 +141,7 @@ void DrawBetAmounts(TablePictures& pictures, bool hideSelectedBets) {
     for (int seat = 1; seat <= 8; ++seat) {
         if (seat != g.SelectedPlayer) AmountsOfSeat(table, seat, false);
     }
-    if (g.SelectedPlayer >= 1 && g.SelectedPlayer <= 8) {
+    if (ValidSeat(g.SelectedPlayer)) {
         AmountsOfSeat(table, g.SelectedPlayer, hideSelectedBets);
     }
     GdiFont font = table.CurrentFont();

@@ -275,7 +275,7 @@ void frmFile::ChangeDrive(int index) {
     GameState& g = gs();
     g.MsgText = ErrorDescription(ErrorNumber::DeviceIoError);
     g.MsgTitle = "Error";
-    g.MsgOptions = 0x1;
+    g.MsgOptions = MsgFlags::OK;
     ShowMessage(1);
     SetFolder(currentFolder_);
 }
@@ -413,8 +413,9 @@ bool frmFile::eventFilter(QObject* watched, QEvent* event) {
     if (watched == dirDirectory->viewport() && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         GameState& g = gs();
-        ShowMessage(LangText(g.Language, 132, {}), LangText(g.Language, 131, {}), 540, 0x2406);
-        if (g.MsgResult == 6) SetFolder(Q(g.ProgramFolder));
+        ShowMessage(LangText(g.Language, 132, {}), LangText(g.Language, 131, {}), 540,
+                    MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo);
+        if (g.MsgResult == static_cast<int>(MsgAnswer::Yes)) SetFolder(Q(g.ProgramFolder));
         return true;
     }
     if (watched == txtFileName && event->type() == QEvent::FocusIn)

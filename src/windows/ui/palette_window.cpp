@@ -216,7 +216,7 @@ void ShowColorPalette(QWidget* owner) {
     if (!PaletteTargetAvailable(g.ColorPalMode)) {
         g.MsgText = "These colours cannot be chosen yet.";
         g.MsgTitle = "Color Pallette";
-        g.MsgOptions = 0x201;
+        g.MsgOptions = MsgFlags::OK | MsgFlags::IconStop;
         ShowMessage(1);
         return;
     }

@@ -316,6 +316,45 @@ TEST_F(EventsLogRunTest, LinesComposedFromPartsInARunAreTheLinesWrittenOneByOne)
     EXPECT_EQ(gs().EventsLogTopLine, topLine);
 }
 
+// More texts beyond ASCII than the run keeps converted, each coming back after the others
+// (also texts that pick the same place: the same length, first and last bytes): every
+// line of the run is the line the line-by-line writer writes.
+TEST_F(EventsLogRunTest, ManyAccentedTextsInARunAreWrittenAsLineByLine) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i)
+        names.push_back("Zo\xC3\xAB" + std::string(1, static_cast<char>('a' + i % 20)) +
+                        std::string(static_cast<std::size_t>(i / 20), 'x') + "\xC3\xA9");
+    for (int i = 0; i < 6; ++i)
+        names.push_back("Z" + std::string(1, static_cast<char>('a' + i)) + "\xC3\xA9");
+    const auto write = [&](const std::string& name, bool inRun) {
+        SetUpTable(name);
+        std::string line;
+        std::optional<EventsLogRunScope> run;
+        if (inRun) run.emplace();
+        for (int pass = 0; pass < 3; ++pass)
+            for (const std::string& text : names) {
+                if (inRun)
+                    WriteEventsLogParts("      ", text, " won on ", text);
+                else
+                    WriteEventsLog(ComposeInto(line, "      ", text, " won on ", text));
+            }
+    };
+    SetEventsLogRunBuffering(false);
+    write("lines.txt", false);
+    SetEventsLogRunBuffering(true);
+    write("run.txt", true);
+    const std::string log = LogOf("lines");
+    EXPECT_NE(log.find("      Zo\xEB"
+                       "a\xE9 won on Zo\xEB"
+                       "a\xE9\r\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("      Zo\xEB"
+                       "tx\xE9 won on Zo\xEB"
+                       "tx\xE9\r\n"),
+              std::string::npos);
+    EXPECT_TRUE(log == LogOf("run"));
+}
+
 // The scan for bytes a line cannot keep as they stand looks at the n bytes it is given and
 // no others: a flagged byte at any place of a line of any length up to three words is
 // found, and flagged bytes right after the line's end (in the line's CR LF room and past

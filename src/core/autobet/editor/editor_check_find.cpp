@@ -50,7 +50,7 @@ void EditorModel::CheckScript() {
     bool any = false;
     for (std::size_t k = 1; k < g.EditorLines.size() && !any; ++k) any = !Blank(g.EditorLines[k]);
     if (!any) {
-        ShowMessage(host_.EditorText(1), GameLangText(156), 556, 1);
+        ShowMessage(host_.EditorText(1), GameLangText(156), 556, MsgFlags::OK);
         host_.FocusScriptArea();
         return;
     }
@@ -74,7 +74,8 @@ void EditorModel::CheckScript() {
         host_.SetHsbScriptMax();
         host_.ColorArrangeLines();
         host_.DisplayAllLoggedLines();
-        ShowMessage(host_.EditorText(2), GameLangText(156), 640, 257);
+        ShowMessage(host_.EditorText(2), GameLangText(156), 640,
+                    MsgFlags::OK | MsgFlags::IconInformation);
         g.AutoBetsCompiled = 0;
         SaveUndo(false);
         host_.FocusScriptArea();
@@ -85,7 +86,7 @@ void EditorModel::CheckScript() {
     SaveUndo(false);
     host_.FocusScriptArea();
     g.MsgTitle = host_.EditorText(sel_.SelEndY == sel_.SelStartY ? 3 : 4);
-    g.MsgOptions = 513;
+    g.MsgOptions = MsgFlags::OK | MsgFlags::IconStop;
     ShowMessage(1);
 }
 
@@ -214,7 +215,7 @@ void EditorModel::SelectMatch(std::int32_t line, std::int32_t position, const st
 }
 
 void EditorModel::NothingFound() {
-    ShowMessage(host_.EditorText(11), host_.EditorText(12), 620, 1);
+    ShowMessage(host_.EditorText(11), host_.EditorText(12), 620, MsgFlags::OK);
 }
 
 bool EditorModel::FindNext(const std::string& findText, const FindOptions& options) {
@@ -334,7 +335,7 @@ std::int32_t EditorModel::ReplaceAll(const std::string& findText, const std::str
     }
     ShowMessage("All text has been searched.\r\r" + std::to_string(count) +
                     (count == 1 ? " replacement was made." : " replacements were made."),
-                "Search Results", 620, 1);
+                "Search Results", 620, MsgFlags::OK);
     SaveUndo(false);
     host_.DisplayAllLoggedLines();
     return count;

@@ -16,7 +16,8 @@ namespace kv::editor {
 namespace {
 
 constexpr int kYes = 6;
-constexpr int kAskStopOptions = 0x2406;
+constexpr int kAskStopOptions =
+    MsgFlags::Yes | MsgFlags::No | MsgFlags::IconQuestion | MsgFlags::DefaultNo;
 
 std::vector<std::string>& Lines() { return gs().EditorLines; }
 
@@ -149,7 +150,7 @@ bool EditorModel::AskStopWhileRunning(const std::string& text, const std::string
 
 bool EditorModel::RefuseNoSeat() {
     if (gs().AutoBetEditPlayer != 0) return false;
-    ShowMessage(host_.EditorText(13), GameLangText(156), 0, 0x201);
+    ShowMessage(host_.EditorText(13), GameLangText(156), 0, MsgFlags::OK | MsgFlags::IconStop);
     host_.EndPendingPhrase();
     return true;
 }
@@ -635,7 +636,8 @@ void EditorModel::InsertPasteText(const std::string& text) {
     // Nothing to paste changes nothing, not even the selection.
     if (text.empty()) return;
     if (text.size() > kMaxPasteBytes) {
-        ShowMessage(PasteTooLargeText(), PasteTooLargeTitle(), 0, 0x201);
+        ShowMessage(PasteTooLargeText(), PasteTooLargeTitle(), 0,
+                    MsgFlags::OK | MsgFlags::IconStop);
         return;
     }
     const EditorSelection before = sel_;

@@ -7,8 +7,6 @@ namespace {
 
 constexpr std::int32_t kMaxScriptFontSize = 1000;
 
-bool Seat(std::int32_t seat) { return seat >= 1 && seat <= 8; }
-
 void OneEmptyLine() {
     GameState& g = gs();
     g.EditorLines.assign(2, "");
@@ -38,7 +36,7 @@ void StoreEditorScript(const EditorView& view) {
     GameState& g = gs();
     const std::int32_t seat = g.AutoBetEditPlayer;
     if (seat < 0 || seat > 8) return;
-    if (Seat(seat)) {
+    if (ValidSeat(seat)) {
         g.ScriptLines(seat) = g.EditorLines;
         g.ScriptLineDepth(seat) = g.EditorLineDepth;
         g.ScriptLineBand(seat) = g.EditorLineBand;
@@ -56,7 +54,7 @@ void StoreEditorScript(const EditorView& view) {
 
 EditorView LoadSeatIntoEditor(std::int32_t seat) {
     GameState& g = gs();
-    if (!Seat(seat)) return EditorView{};
+    if (!ValidSeat(seat)) return EditorView{};
     g.AutoBetEditPlayer = seat;
     g.EditorLines = g.ScriptLines(seat);
     g.EditorLineDepth = g.ScriptLineDepth(seat);
@@ -86,7 +84,7 @@ void ClearEditorForNoSeat() {
     OneEmptyLine();
 }
 
-bool SeatActive(std::int32_t seat) { return Seat(seat) && gs().AutoBetActive(seat) != 0; }
+bool SeatActive(std::int32_t seat) { return ValidSeat(seat) && gs().AutoBetActive(seat) != 0; }
 
 namespace {
 
@@ -101,7 +99,7 @@ void UpdateAnyActive() {
 
 bool ToggleSeatActive(std::int32_t seat) {
     GameState& g = gs();
-    if (!Seat(seat)) return false;
+    if (!ValidSeat(seat)) return false;
     g.AutoBetActive(seat) = ~g.AutoBetActive(seat);
     UpdateAnyActive();
     g.GameChanged = -1;
@@ -111,7 +109,7 @@ bool ToggleSeatActive(std::int32_t seat) {
 bool SetSeatsActive(const std::vector<std::int32_t>& seats, bool active) {
     GameState& g = gs();
     for (const std::int32_t seat : seats) {
-        if (!Seat(seat)) continue;
+        if (!ValidSeat(seat)) continue;
         g.AutoBetActive(seat) = active ? -1 : 0;
         if (active) g.AutoBetActive(0) = -1;
     }

@@ -54,7 +54,7 @@ std::int32_t& PermissionEntry(Permission permission, int seat) {
 
 void SetPermission(Permission permission, int seat, bool checked) {
     GameState& g = gs();
-    if (seat < 1 || seat > 8 || g.PlayerNames(seat).empty()) return;
+    if (!ValidSeat(seat) || g.PlayerNames(seat).empty()) return;
     PermissionEntry(permission, seat) = checked ? -1 : 0;
     g.GameChanged = -1;
 }

@@ -17,12 +17,14 @@ namespace kv::editor {
 namespace {
 
 constexpr int kCancel = 2, kYes = 6, kNo = 7;
-constexpr int kOkStop = 0x201;
-constexpr int kYesNoCancelCentred = 0x400140E;
+constexpr int kOkStop = MsgFlags::OK | MsgFlags::IconStop;
+constexpr int kYesNoCancelCentred = MsgFlags::Yes | MsgFlags::No | MsgFlags::Cancel |
+                                    MsgFlags::IconQuestion | MsgFlags::DefaultYes |
+                                    MsgFlags::Centred;
 
 int ShownSeat() {
     const int seat = gs().AutoBetEditPlayer;
-    return seat >= 1 && seat <= 8 ? seat : 0;
+    return ValidSeat(seat) ? seat : 0;
 }
 
 bool HasNonBlankLine() {

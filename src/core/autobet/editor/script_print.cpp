@@ -107,7 +107,8 @@ void PrintScriptCommand() {
     if (!printed && p.DocumentOpen()) p.KillDoc();
     screen.SetMousePointer(MousePointer::Default);
     if (!printed)
-        ShowMessage("The script could not be printed.\r\r" + LastErrorText(), "Print", 220, 0x201);
+        ShowMessage("The script could not be printed.\r\r" + LastErrorText(), "Print", 220,
+                    MsgFlags::OK | MsgFlags::IconStop);
 }
 
 }  // namespace kv::editor

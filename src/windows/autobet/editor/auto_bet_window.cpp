@@ -592,7 +592,7 @@ void frmAutoBet::cmbPlayer_Click() {
     const int index = cmbPlayer->currentIndex();
     const std::int32_t seat = index >= 0 ? cmbPlayer->itemData(index).toInt() : 0;
     editor::EditorView view;
-    if (seat >= 1 && seat <= 8) {
+    if (ValidSeat(seat)) {
         g.AutoBetEditPlayer = seat;
         // 3.
         SetCmdAutobetsActive();
@@ -608,7 +608,7 @@ void frmAutoBet::cmbPlayer_Click() {
     GuardedStep(kClickPlace, [this] { SaveUndo(true); });
     // 7. The caption.
     std::string caption = Lang(156);
-    if (seat >= 1 && seat <= 8 && !g.AutoBetFileName(seat).empty()) {
+    if (ValidSeat(seat) && !g.AutoBetFileName(seat).empty()) {
         std::string path = g.AutoBetFileName(seat);
         const std::size_t slash = path.find_last_of("\\/");
         caption += " (" + (slash == std::string::npos ? path : path.substr(slash + 1)) + ")";
@@ -652,7 +652,7 @@ void frmAutoBet::SetCmdAutobetsActive() {
 void frmAutoBet::cmdAutobetsActive_Click() {
     GameState& g = gs();
     const std::int32_t seat = g.AutoBetEditPlayer;
-    if (seat < 1 || seat > 8) return;
+    if (!ValidSeat(seat)) return;
     const bool active = editor::ToggleSeatActive(seat);
     SetCmdAutobetsActive();
     // The offer to initialize compiles and runs the scripts: inside a paused run that
