@@ -1268,9 +1268,11 @@ bool OpenGameBytes(std::vector<unsigned char> bytes, const std::string& gamePath
 
     GameState& g = gs();
     bool rollFileLost = false;
+    // The window text colours follow the game's window backgrounds before the notices of
+    // the named files are shown on them.
+    CallHook(hooks().SetContrastColors);
     ReopenNamedFiles(result, previousEventsLog, rollFileLost);
     SelectGameGenerator(result.rngType);
-    CallHook(hooks().SetContrastColors);
     // Sizing the boxes arranges them; then they take the places the file holds.
     const Array1<float, kSeats> lefts = g.MainWindow.StatusLeft, tops = g.MainWindow.StatusTop;
     CallHook(hooks().StatusBoxSizeClick, g.StatusBoxSizeIndex);

@@ -14,6 +14,7 @@
 #include "state/records.h"
 #include "state_fixture.h"
 #include "table/seat_commands.h"
+#include "table/table_marks.h"
 
 namespace kv {
 namespace {
@@ -628,6 +629,38 @@ TEST_F(GameFileTest, NamedFilesThatAreGoneGiveNoticesAndLoadingGoesOn) {
     EXPECT_EQ(g.RollFileNextRoll, 1);
     EXPECT_EQ(shown[1].title, "Sessions Log Not Found");
     EXPECT_EQ(g.SessionsLogFileName(1), Path("ann.slg"));
+}
+
+// A game with a dark window background tells a missing file in light text: the window
+// text colours follow the backgrounds before the notices are shown.
+TEST_F(GameFileTest, NoticesOfTheNamedFilesShowOnTheGamesOwnBackground) {
+    GameState& g = gs();
+    InstallContrastColourHooks();
+    Seat(*this, 1, "Ann", "10");
+    g.SessionsLogFileName(1) = Path("elsewhere/ann.slg");
+    g.ColorTable(47) = Rgb(0, 0, 54);  // a dark second window background
+    std::string path = Path("dark.crp");
+    SaveGame(path);
+    g.ColorTable(47) = Rgb(255, 255, 255);
+    SetContrastColors();
+    ASSERT_EQ(g.Back2TextColor, Rgb(0, 0, 0));
+    // The text colour the box would take, read as it opens.
+    std::vector<Colour> textColours;
+    class Port : public MessagePort {
+    public:
+        explicit Port(std::vector<Colour>& seen) : seen_(seen) {}
+        MessageReply Show(const MessageRequest&) override {
+            seen_.push_back(gs().Back2TextColor);
+            return MessageReply{};
+        }
+
+    private:
+        std::vector<Colour>& seen_;
+    };
+    ports().SetMessage(std::make_unique<Port>(textColours));
+    ASSERT_TRUE(OpenGame(path));
+    ASSERT_EQ(textColours.size(), 1u);
+    EXPECT_EQ(textColours[0], Rgb(255, 255, 255));
 }
 
 TEST_F(GameFileTest, WindowPlacesComeBackOnlyWithTheDefaultGame) {
