@@ -162,7 +162,7 @@ TEST_F(SessionsStatsTest, EveryFigureInItsLabel) {
     WriteLog(input.path, Whole({2, 4, 4, 12}), Whole({10, 0, -3, 7}));
     const auto r = Run();
     ASSERT_TRUE(r.ok);
-    const char* figures[15] = {"22", "5.5", "4",  "4",     "12",     "7",  "2", "10",
+    const char* figures[15] = {"22",    "5.5",    "4",     "4",     "12", "7",  "2", "10",
                                "14.75", "3.8406", nullptr, nullptr, "14", "40", "35"};
     for (std::size_t i = 0; i < 15; ++i)
         if (figures[i] != nullptr) EXPECT_EQ(r.current[i], figures[i]) << i;
