@@ -7,6 +7,7 @@
 #include "autoplay/autoplay_rules.h"
 #include "autoplay_fixture.h"
 #include "rules/bet_limits.h"
+#include "rules/working_bets.h"
 #include "state/game_state.h"
 #include "state/players.h"
 #include "table/seat_commands.h"
@@ -125,6 +126,16 @@ TEST_F(AutoPlayRulesTest, DownPlaceBetsFindsThePlaceBetOfEveryNumber) {
     }
 }
 
+// With a point on but no Pass Line bet, the Place bet on the point stays up.
+TEST_F(AutoPlayRulesTest, DownPlaceBetsLeavesThePointsPlaceBetWithoutAPassLine) {
+    GameState& g = gs();
+    g.Point = 8;
+    Place(1, 34, 12);  // Place 8
+    SetAutoPlaySwitch(kAnn, AutoPlaySwitch::DownPlaceBets, true);
+    EXPECT_EQ(g.AutoDownPlaceBets(1), -1);
+    EXPECT_EQ(g.BetAmount(1, 34), M(12));
+}
+
 TEST_F(AutoPlayRulesTest, FullOddsAreTakenAndLaidForEverySeatOnlyWhereThereIsABet) {
     GameState& g = gs();
     // No point and no Come bet on a number: nothing changes.
@@ -230,6 +241,8 @@ TEST_F(AutoPlayRulesTest, ModificationRowsTakeOperatorUnitsAndAmount) {
     int units = 0;
     units = NextUnitsCode(units);
     EXPECT_EQ(UnitsCaption(units), "%");
+    EXPECT_EQ(UnitsCaption(0), "$");
+    EXPECT_EQ(UnitsCaption(2), "%");  // a check-units code of the settle-bet dialog's rows
     units = NextUnitsCode(units);
     EXPECT_EQ(units, 0);
     // Codes from a game file or a script outside the range start again at 0.
@@ -279,6 +292,18 @@ TEST_F(AutoPlayRulesTest, ADoubleClickFlipsFromTheReferenceSeatForEverySeat) {
     EXPECT_EQ(FlipWorkingFlags(kBoth, bet, 1), std::vector<int>{1});
     EXPECT_EQ(g.WorksOnComeOut(1, 52), 1);
     EXPECT_EQ(g.WorksOnComeOut(2, 52), 1);
+    // The working states follow at once: a Field bet on the come-out goes off with its
+    // flag and works again with it.
+    g.Point = 0;
+    Place(1, 49, 10);
+    g.WorksOnComeOut(1, 49) = 1;
+    ResetBetWorkingStates();
+    ASSERT_EQ(g.BetWorkingState(1, 49), 1);
+    const std::vector<int> field = {49};
+    EXPECT_EQ(FlipWorkingFlags(kAnn, field, 1), std::vector<int>{0});
+    EXPECT_EQ(g.BetWorkingState(1, 49), 0);
+    EXPECT_EQ(FlipWorkingFlags(kAnn, field, 1), std::vector<int>{1});
+    EXPECT_EQ(g.BetWorkingState(1, 49), 1);
     // A flag other than 0 or 1 (from a game file) counts as set.
     g.WorksOnComeOut(1, 52) = 7;
     EXPECT_EQ(FlipWorkingFlags(kBoth, bet, 1), std::vector<int>{0});

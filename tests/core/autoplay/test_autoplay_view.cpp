@@ -93,6 +93,7 @@ TEST_F(AutoPlayViewTest, EachKindOfSettingIsMixedWhenALaterPlayerDiffers) {
     g.SettleAmount(2, 9) = Money::FromWhole(10);
     g.SettleOperator(2, 10) = 3;
     g.SettleUnits(2, 10) = Money::FromWhole(1);
+    g.SettleUnits(2, 11) = Money::FromWhole(1);  // units alone differ in row 11
     g.AutoTakeFullOdds(2) = -1;
     g.LayBias(2) = 1;
     g.WorksOnComeOut(2, 90) = 1 - g.WorksOnComeOut(1, 90);
@@ -103,6 +104,9 @@ TEST_F(AutoPlayViewTest, EachKindOfSettingIsMixedWhenALaterPlayerDiffers) {
     EXPECT_TRUE(view.rows[1].operatorMixed);
     EXPECT_TRUE(view.rows[1].unitsMixed);
     EXPECT_FALSE(view.rows[0].operatorMixed);
+    EXPECT_FALSE(view.rows[0].unitsMixed);
+    EXPECT_TRUE(view.rows[2].unitsMixed);
+    EXPECT_FALSE(view.rows[2].operatorMixed);
     EXPECT_TRUE(view.switches[0].mixed);
     EXPECT_FALSE(view.switches[1].mixed);
     EXPECT_TRUE(view.biases[0].mixed);
@@ -112,6 +116,28 @@ TEST_F(AutoPlayViewTest, EachKindOfSettingIsMixedWhenALaterPlayerDiffers) {
     EXPECT_EQ(view.workingYes[65], g.WorksOnComeOut(1, 90) == 1);
     // In the other order the reference is the other player.
     EXPECT_EQ(View({2, 1}).rows[0].amount, Money::FromWhole(10));
+}
+
+// Any later chosen seat, 2 to 8, whose flag differs from the reference's for the first
+// or the last listed bet makes the working list mixed; an entry reads "Yes" only for a
+// flag of 1.
+TEST_F(AutoPlayViewTest, TheWorkingListIsMixedByEveryLaterSeatAndShowsYesFor1Only) {
+    GameState& g = gs();
+    for (int seat = 2; seat <= 8; ++seat) {
+        for (const int bet : {1, 90}) {
+            for (int s = 1; s <= 8; ++s)
+                for (const int b : AutoPlayWorkingBets()) g.WorksOnComeOut(s, b) = 1;
+            g.WorksOnComeOut(seat, bet) = 0;
+            EXPECT_TRUE(View({1, seat}).workingMixed) << seat << " " << bet;
+            EXPECT_FALSE(View({1, seat == 8 ? 7 : 8}).workingMixed) << seat << " " << bet;
+        }
+    }
+    g.WorksOnComeOut(1, 1) = 7;  // from a game file
+    g.WorksOnComeOut(1, 90) = 0;
+    const AutoPlayView view = View({1});
+    EXPECT_FALSE(view.workingYes[0]);
+    EXPECT_TRUE(view.workingYes[1]);  // bet 2
+    EXPECT_FALSE(view.workingYes[65]);
 }
 
 TEST_F(AutoPlayViewTest, AStoredSelectionWithNobodyChosenShowsSeat0UnMixed) {
@@ -135,11 +161,13 @@ TEST_F(AutoPlayViewTest, CodesOutsideTheirRangeShowNoOption) {
     g.HandleLosingBets(1) = -2;
     g.HandleLosingBets(2) = 3;
     g.PlaceBias(1) = 7;
+    g.LayBias(1) = 3;  // one past the last of the three items
     g.SettleUnits(1, 9) = Money::FromWhole(1000000);
     const AutoPlayView one = View({1});
     EXPECT_EQ(one.groups[kWin].on, -1);
     EXPECT_EQ(Marked(one.groups[kWin]), std::vector<int>{});
     EXPECT_EQ(one.biases[static_cast<std::size_t>(AutoPlayBias::Place)].index, -1);
+    EXPECT_EQ(one.biases[static_cast<std::size_t>(AutoPlayBias::Lay)].index, -1);
     const AutoPlayView two = View({1, 2});
     EXPECT_EQ(Marked(two.groups[static_cast<std::size_t>(AutoPlayGroup::HandleLosing)]),
               std::vector<int>{3});

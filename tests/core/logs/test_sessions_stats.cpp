@@ -78,6 +78,10 @@ TEST_F(SessionsStatsTest, TwoSessionsTenAndThirty) {
     EXPECT_EQ(r.valueText[1], "30");
     EXPECT_EQ(r.sdText[0], "-1");
     EXPECT_EQ(r.sdText[1], "1");
+    // One deviation either side falls on the first and the last column, both marked.
+    EXPECT_EQ(Markers(262), Money::FromRaw(0xFF0000));
+    EXPECT_EQ(Markers(0), Money::FromRaw(0x808080));
+    EXPECT_EQ(Markers(524), Money::FromRaw(0x808080));
 }
 
 TEST_F(SessionsStatsTest, ThreeSessionsOneTwoThree) {
@@ -194,6 +198,25 @@ TEST_F(SessionsStatsTest, OneSession) {
     EXPECT_EQ(View().SessionsSliders[0], 0.0f);
     EXPECT_EQ(View().SessionsSliders[1], 524.0f);
     EXPECT_EQ(r.medianCaption, "Median");
+}
+
+// Every figure in its own label, worked by hand. Values 2, 4, 4 and 12 with nets 10, 0,
+// -3 and 7 (won, broke even, lost, won) and a handle of 10 each: Sum 22, Mean 5.5, High
+// 12, Mid 7, Low 2, Range 10; deviations -3.5, -1.5, -1.5 and 6.5 give the variance
+// 59 / 4 = 14.75 and SD 3.8406. The two 4s share column 105 and the tallest bar, so the
+// mode is 4 alone and the median 4 exactly. Net 14, handle 40, advantage 35.
+TEST_F(SessionsStatsTest, EveryFigureInItsLabel) {
+    WriteLog(input.path, Whole({2, 4, 4, 12}), Whole({10, 0, -3, 7}));
+    const auto r = Run();
+    ASSERT_TRUE(r.ok);
+    const char* figures[15] = {"22",    "5.5",    "4",     "4",     "12", "7",  "2", "10",
+                               "14.75", "3.8406", nullptr, nullptr, "14", "40", "35"};
+    for (std::size_t i = 0; i < 15; ++i)
+        if (figures[i] != nullptr) EXPECT_EQ(r.current[i], figures[i]) << i;
+    EXPECT_EQ(r.medianCaption, "Median");
+    EXPECT_EQ(r.highGames, "2");
+    EXPECT_EQ(r.sessions, (std::array<std::string, 4>{"2", "1", "1", "4"}));
+    EXPECT_EQ(r.sessionsPct, (std::array<std::string, 4>{"50", "25", "25", "100"}));
 }
 
 TEST_F(SessionsStatsTest, MissingLogShowsZeros) {

@@ -118,6 +118,7 @@ TEST_F(CheckStacksEditorTest, BringingAStackIntoViewStaysInTheScrollRange) {
         {39, 20, 19, 80, 20},  // the last whole row
         {40, 20, 19, 80, 21},  // the partly visible row: one row down
         {99, 0, 1, 98, 98},    // large step 1: the first would be 99, past the maximum
+        {51, 50, 1, 98, 51},   // large step 1: the stack becomes the first though in view
         {99, 0, 749, 0, 0},    // everything fits
         {50, 0, 999, 0, 0},
     };
@@ -183,7 +184,23 @@ TEST_F(CheckStacksEditorTest, DeleteAllClearsWhatItSaysAndRedrawsTheValues) {
         EXPECT_EQ(g.BetAmount(3, 100 + n), Money());
         EXPECT_EQ(g.CheckStackNames(3, n), "");
     }
-    EXPECT_STREQ(DeleteQuestionOf(CheckStacksDeleteKind::Values).title, "Delete All Values");
+    // Each command's own question, the player's name and "?" following the text.
+    struct Question {
+        CheckStacksDeleteKind kind;
+        const char *title, *text;
+    };
+    const Question questions[] = {
+        {CheckStacksDeleteKind::All, "Delete All",
+         "Are you sure you want to delete ALL the CheckStack values and names for "},
+        {CheckStacksDeleteKind::Values, "Delete All Values",
+         "Are you sure you want to delete ALL the CheckStack values for "},
+        {CheckStacksDeleteKind::Names, "Delete All Names",
+         "Are you sure you want to delete ALL the CheckStack names for "},
+    };
+    for (const Question& q : questions) {
+        EXPECT_STREQ(DeleteQuestionOf(q.kind).title, q.title);
+        EXPECT_STREQ(DeleteQuestionOf(q.kind).text, q.text);
+    }
 }
 
 // ---- the rail stacks

@@ -307,7 +307,9 @@ TEST_F(AutoPlayWindowTest, AnOptionPressWritesEveryChosenSeatAndDifferingRulesAr
     EXPECT_EQ(g.HandleWinningBets(3), 0);
     EXPECT_EQ(g.GameChanged, -1);
     EXPECT_TRUE(w->optHandleWinningBets[3]->isChecked());
-    // Rules 3 and 5: none on, both marked.
+    // Rules 3 and 5: none on, both marked in the second background's colour (the
+    // window background's set apart from it here).
+    g.Back1NegativeColor = 0x00FF00;
     g.HandleWinningBets(2) = 5;
     RefreshStatWindows();
     for (int i = 0; i < 8; ++i) {
@@ -385,6 +387,7 @@ TEST_F(AutoPlayWindowTest, TheSmallButtonsCycleAndTheAmountsTakeTheirColours) {
     QLineEdit* row9 = w->txtModifyAmount[0];
     EXPECT_EQ(w->cmdMathOperator[0]->text(), QStringLiteral("-"));
     EXPECT_EQ(w->cmdMathOperator[0]->property("kvBack").value<QColor>(), QColor(192, 192, 192));
+    EXPECT_EQ(w->cmdUnits[0]->property("kvBack").value<QColor>(), QColor(192, 192, 192));
     EXPECT_EQ(row9->text(), QStringLiteral("5"));
     EXPECT_EQ(TextColour(row9, QPalette::Text), QColor(192, 0, 0));
     EXPECT_EQ(TextColour(w->txtModifyAmount[2], QPalette::Text), QColor(0, 0, 255));
