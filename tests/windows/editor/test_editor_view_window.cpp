@@ -73,6 +73,17 @@ public:
         QCoreApplication::processEvents();
         return w;
     }
+    // The editor of a seated player, with its find dialog opened, under a window
+    // background and its text colour.
+    frmAutoBet* OpenFindUnder(std::int32_t back, std::int32_t text) {
+        gs().ColorTable(46) = back;
+        gs().Back1TextColor = text;
+        Seat(1, "Ann", {"a = 1"});
+        frmAutoBet* w = Open();
+        w->mnuFind_Click();
+        QCoreApplication::processEvents();
+        return w;
+    }
     static void Choose(frmAutoBet* w, int entry) {
         w->cmbPlayer->setCurrentIndex(entry);
         emit w->cmbPlayer->activated(entry);
@@ -491,14 +502,9 @@ TEST_F(EditorViewWindowTest, TheFindDialogShowsTheWindowColours) {
     };
     for (const Set set :
          {Set{Rgb(255, 255, 192), Rgb(128, 0, 128)}, Set{Rgb(0, 0, 96), Rgb(255, 255, 0)}}) {
-        gs().ColorTable(46) = set.back;
-        gs().Back1TextColor = set.text;
-        Seat(1, "Ann", {"a = 1"});
-        frmAutoBet* w = Open();
-        w->mnuFind_Click();
+        frmAutoBet* w = OpenFindUnder(set.back, set.text);
         frmFindReplace* dialog = FindReplaceWindow();
         ASSERT_NE(dialog, nullptr);
-        QCoreApplication::processEvents();
         const QImage shot = dialog->grab().toImage();
         const QColor back = GameColour(set.back), text = GameColour(set.text);
         for (QWidget* control :
@@ -531,14 +537,9 @@ TEST_F(EditorViewWindowTest, TheFindDialogsBoxesShowTheirStateUnderEverySet) {
     for (const Set set : {Set{"light", Rgb(255, 255, 192), Rgb(128, 0, 128)},
                           Set{"dark", Rgb(0, 0, 96), Rgb(255, 255, 0)},
                           Set{"black", Rgb(0, 0, 0), Rgb(255, 255, 255)}}) {
-        gs().ColorTable(46) = set.back;
-        gs().Back1TextColor = set.text;
-        Seat(1, "Ann", {"a = 1"});
-        frmAutoBet* w = Open();
-        w->mnuFind_Click();
+        frmAutoBet* w = OpenFindUnder(set.back, set.text);
         frmFindReplace* dialog = FindReplaceWindow();
         ASSERT_NE(dialog, nullptr);
-        QCoreApplication::processEvents();
         ASSERT_TRUE(dialog->chkMatchCase->isVisible());
         for (const std::string& wrong : test::IndicatorsDiffer(dialog))
             ADD_FAILURE() << set.name << " set: " << wrong;

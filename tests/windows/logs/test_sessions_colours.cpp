@@ -58,6 +58,19 @@ protected:
         g.PlayerCount = 1;
         InstallSessionsWindow();
     }
+    // The window shown at 900 x 640 under the set's window colours.
+    static frmSessions* ShowIn(const SessionsColourSet& set) {
+        GameState& g = gs();
+        g.ColorTable(46) = set.f1;
+        g.ColorTable(47) = set.f2;
+        g.Back1TextColor = set.t1;
+        g.Back2TextColor = set.t2;
+        g.Back2Brightness = set.back2Brightness;
+        frmSessions* w = ShowSessionsLog(nullptr);
+        w->resize(900, 640);
+        QCoreApplication::processEvents();
+        return w;
+    }
 };
 
 template <class T, std::size_t N>
@@ -94,15 +107,7 @@ TEST_F(SessionsColoursTest, EveryColouredControlShowsItsColours) {
          Ink::Figures},
     };
     for (const SessionsColourSet* set : {&kSessionsLight, &kSessionsDark}) {
-        GameState& g = gs();
-        g.ColorTable(46) = set->f1;
-        g.ColorTable(47) = set->f2;
-        g.Back1TextColor = set->t1;
-        g.Back2TextColor = set->t2;
-        g.Back2Brightness = set->back2Brightness;
-        frmSessions* w = ShowSessionsLog(nullptr);
-        w->resize(900, 640);
-        QCoreApplication::processEvents();
+        frmSessions* w = ShowIn(*set);
         w->Form_Resize();
         QCoreApplication::processEvents();
         const QImage shot = w->grab().toImage();
@@ -132,18 +137,11 @@ TEST_F(SessionsColoursTest, EveryColouredControlShowsItsColours) {
 // state under the light and the dark set, and under the dark set the issue's own (Forms
 // bg1 black, bg2 RGB(0, 0, 54)).
 TEST_F(SessionsColoursTest, EveryOptionAndCheckBoxShowsItsStateUnderEverySet) {
-    const SessionsColourSet kBlack{"black", Rgb(0, 0, 0),      Rgb(0, 0, 54), Rgb(255, 255, 255),
-                                   Rgb(255, 255, 255), 12, Rgb(255, 255, 255)};
+    const SessionsColourSet kBlack{
+        "black", Rgb(0, 0, 0),      Rgb(0, 0, 54), Rgb(255, 255, 255), Rgb(255, 255, 255),
+        12,      Rgb(255, 255, 255)};
     for (const SessionsColourSet* set : {&kSessionsLight, &kSessionsDark, &kBlack}) {
-        GameState& g = gs();
-        g.ColorTable(46) = set->f1;
-        g.ColorTable(47) = set->f2;
-        g.Back1TextColor = set->t1;
-        g.Back2TextColor = set->t2;
-        g.Back2Brightness = set->back2Brightness;
-        frmSessions* w = ShowSessionsLog(nullptr);
-        w->resize(900, 640);
-        QCoreApplication::processEvents();
+        frmSessions* w = ShowIn(*set);
         for (const std::string& wrong : test::IndicatorsDiffer(w))
             ADD_FAILURE() << set->name << " set: " << wrong;
         w->close();
