@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -211,6 +212,79 @@ TEST_F(FolderWindowTest, ResizingMovesTheControlsOnlyAboveTheDesignedSize) {
     EXPECT_EQ(dialog.Label1->y(), dialog.txtInstallFolder->y() - 17);
     EXPECT_EQ(dialog.dirDirectory->y() + dialog.dirDirectory->height(), dialog.Label1->y() - 10);
     dialog.grab().save(QDir::tempPath() + "/kvinstall-folder-dialog.png");
+}
+
+// Each direction follows its own size: only an inner width above 490 moves the right-hand
+// controls and widens the lists, labels and box; only a height above 360 moves the box
+// down and lengthens the folder list.
+TEST_F(FolderWindowTest, EachDirectionFollowsOnlyAboveItsOwnThreshold) {
+    const struct {
+        int width, height;
+        bool across, down;
+    } sizes[] = {{490, 360, false, false}, {491, 360, true, false}, {490, 361, false, true},
+                 {700, 340, true, false},  {480, 500, false, true}, {640, 420, true, true}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
+        frmFile dialog;
+        dialog.show();
+        QApplication::processEvents();
+        const QRect ok = dialog.cmdOK->geometry(), box = dialog.txtInstallFolder->geometry();
+        const QRect list = dialog.dirDirectory->geometry(), label1 = dialog.Label1->geometry();
+        dialog.resize(size.width, size.height);
+        QApplication::processEvents();
+        if (size.across) {
+            // The button 161 wide and the panel 161 wide at 15 from the edge; the list at 16.
+            const int right = size.width - 161 - 15, lists = right - 16 - 15;
+            EXPECT_EQ(dialog.cmdOK->x(), right);
+            EXPECT_EQ(dialog.cmdCancel->x(), right);
+            EXPECT_EQ(dialog.picInstructions->x(), right);
+            for (const QWidget* c : {static_cast<QWidget*>(dialog.dirDirectory),
+                                     static_cast<QWidget*>(dialog.Label4),
+                                     static_cast<QWidget*>(dialog.Label3),
+                                     static_cast<QWidget*>(dialog.drvDrive)})
+                EXPECT_EQ(c->width(), lists) << c->objectName().toStdString();
+            EXPECT_EQ(dialog.txtInstallFolder->width(), size.width - 16 - 15);
+        } else {
+            EXPECT_EQ(dialog.cmdOK->x(), ok.x());
+            EXPECT_EQ(dialog.dirDirectory->width(), list.width());
+            EXPECT_EQ(dialog.txtInstallFolder->width(), box.width());
+        }
+        if (size.down) {
+            EXPECT_EQ(dialog.txtInstallFolder->y(), size.height - 24 - 15);
+            EXPECT_EQ(dialog.Label1->y(), size.height - 24 - 15 - 17);
+            EXPECT_EQ(dialog.dirDirectory->y() + dialog.dirDirectory->height(),
+                      size.height - 24 - 15 - 17 - 10);
+        } else {
+            EXPECT_EQ(dialog.txtInstallFolder->y(), box.y());
+            EXPECT_EQ(dialog.Label1->y(), label1.y());
+            EXPECT_EQ(dialog.dirDirectory->height(), list.height());
+        }
+    }
+}
+
+// The folder box, the drive list and the folder list are flat, each sunk into the dialog
+// by a frame two pixels deep: grey on its left and top, white on its right and bottom.
+TEST_F(FolderWindowTest, EachFlatBoxIsSunkByATwoPixelFrame) {
+    frmFile dialog;
+    dialog.resize(640, 420);
+    dialog.show();
+    QApplication::processEvents();
+    const QImage shown = dialog.grab().toImage();
+    const QColor grey(128, 128, 128), white(255, 255, 255);
+    for (const QWidget* c : {static_cast<QWidget*>(dialog.txtInstallFolder),
+                             static_cast<QWidget*>(dialog.drvDrive),
+                             static_cast<QWidget*>(dialog.dirDirectory)}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        const QRect r = c->geometry();
+        const int midY = r.y() + r.height() / 2, midX = r.x() + r.width() / 2;
+        for (int ring = 0; ring < 2; ++ring) {
+            EXPECT_EQ(shown.pixelColor(r.x() - ring - 1, midY), grey) << "left, ring " << ring;
+            EXPECT_EQ(shown.pixelColor(r.x() + r.width() + ring, midY), white)
+                << "right, ring " << ring;
+            EXPECT_EQ(shown.pixelColor(midX, r.y() + r.height() + ring), white)
+                << "bottom, ring " << ring;
+        }
+    }
 }
 
 TEST_F(FolderWindowTest, FolderListAndDriveListFillTheBox) {

@@ -27,6 +27,7 @@
 #include "state/safe_file_name.h"
 #include "state/show_message.h"
 #include "state/startup.h"
+#include "state/stat_window_kinds.h"
 
 namespace kv {
 namespace {
@@ -228,47 +229,23 @@ void PassRecord2(RecordPass& io, GameState& g, bool windowPlaces) {
 void PassRecord3(RecordPass& io, GameState& g) {
     SinglesRecord& r = io.Begin(g.SingleBlock);
     WindowsToReopen& open = g.SavedOpenWindows;
-    struct Group {
-        std::int32_t* live;
-        std::int32_t* saved;
-        float *top, *left, *height, *width;
+    // A group: the open flag or count (written from the live one, read into the windows
+    // to open again), then top, left, height and width.
+    auto passGroup = [&](int slot, std::int32_t& live, std::int32_t& saved, float& top, float& left,
+                         float& height, float& width) {
+        io.SingleInt(r, slot, io.Writing() ? live : saved);
+        io.Place(r, slot + 1, top, left, height, width);
     };
-    const Group groups[] = {
-        {&g.SessionsFormOpen, &open.Sessions, &g.SessionsFormTop, &g.SessionsFormLeft,
-         &g.SessionsFormHeight, &g.SessionsFormWidth},
-        {&g.EventsLogFormOpen, &open.EventsLog, &g.EventsLogFormTop, &g.EventsLogFormLeft,
-         &g.EventsLogFormHeight, &g.EventsLogFormWidth},
-        {&g.SummaryFormCount, &open.Summary, &g.SummaryFormTop, &g.SummaryFormLeft,
-         &g.SummaryFormHeight, &g.SummaryFormWidth},
-        {&g.BankrollFormCount, &open.Bankroll, &g.BankrollFormTop, &g.BankrollFormLeft,
-         &g.BankrollFormHeight, &g.BankrollFormWidth},
-        {&g.RollTotalsFormCount, &open.RollTotals, &g.RollTotalsFormTop, &g.RollTotalsFormLeft,
-         &g.RollTotalsFormHeight, &g.RollTotalsFormWidth},
-    };
-    auto passGroups = [&](const auto& list, int slot) {
-        for (const Group& group : list) {
-            io.SingleInt(r, slot, io.Writing() ? *group.live : *group.saved);
-            io.Place(r, slot + 1, *group.top, *group.left, *group.height, *group.width);
-            slot += 5;
-        }
-    };
-    passGroups(groups, 0);
+    passGroup(0, g.SessionsFormOpen, open.Sessions, g.SessionsFormTop, g.SessionsFormLeft,
+              g.SessionsFormHeight, g.SessionsFormWidth);
+    passGroup(5, g.EventsLogFormOpen, open.EventsLog, g.EventsLogFormTop, g.EventsLogFormLeft,
+              g.EventsLogFormHeight, g.EventsLogFormWidth);
+    for (const StatWindowKeep& kind : kStatWindowKinds)
+        passGroup(kind.fileSlot, g.*kind.count, open.*kind.reopen, g.*kind.top, g.*kind.left,
+                  g.*kind.height, g.*kind.width);
     io.Single(r, 25, g.LastRollTotalsSplit);
-    const Group more[] = {
-        {&g.RollFreqsFormCount, &open.RollFreqs, &g.RollFreqsFormTop, &g.RollFreqsFormLeft,
-         &g.RollFreqsFormHeight, &g.RollFreqsFormWidth},
-        {&g.BetResultsFormCount, &open.BetResults, &g.BetResultsFormTop, &g.BetResultsFormLeft,
-         &g.BetResultsFormHeight, &g.BetResultsFormWidth},
-        {&g.BetTrendsFormCount, &open.BetTrends, &g.BetTrendsFormTop, &g.BetTrendsFormLeft,
-         &g.BetTrendsFormHeight, &g.BetTrendsFormWidth},
-        {&g.CheckStacksFormCount, &open.CheckStacks, &g.CheckStacksFormTop, &g.CheckStacksFormLeft,
-         &g.CheckStacksFormHeight, &g.CheckStacksFormWidth},
-        {&g.HandsFormCount, &open.Hands, &g.HandsFormTop, &g.HandsFormLeft, &g.HandsFormHeight,
-         &g.HandsFormWidth},
-        {&g.HotKeysFormOpen, &open.HotKeys, &g.HotKeysFormTop, &g.HotKeysFormLeft,
-         &g.HotKeysFormHeight, &g.HotKeysFormWidth},
-    };
-    passGroups(more, 26);
+    passGroup(51, g.HotKeysFormOpen, open.HotKeys, g.HotKeysFormTop, g.HotKeysFormLeft,
+              g.HotKeysFormHeight, g.HotKeysFormWidth);
     io.Place(r, 56, g.FileFormTop, g.FileFormLeft, g.FileFormHeight, g.FileFormWidth);
     io.SingleInt(r, 60, g.FileDirListWidth);
     io.SingleInt(r, 61, io.Writing() ? g.MoveFormOpen : open.Move);

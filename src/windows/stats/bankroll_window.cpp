@@ -94,14 +94,7 @@ void GraphPicture::mouseReleaseEvent(QMouseEvent* e) {
 // ---- frmBankroll
 
 const StatsWindow::Kind& frmBankroll::WindowKindOf() {
-    static const Kind kind{"frmBankroll",
-                           Follows::RollsAndReloads,
-                           &GameState::BankrollFormCount,
-                           &GameState::BankrollFormLeft,
-                           &GameState::BankrollFormTop,
-                           &GameState::BankrollFormWidth,
-                           &GameState::BankrollFormHeight,
-                           310,
+    static const Kind kind{StatWindowKeepOf(StatWindowId::Bankroll), Follows::RollsAndReloads, 310,
                            CreateLoaded<frmBankroll>};
     return kind;
 }

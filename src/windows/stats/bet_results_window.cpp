@@ -32,15 +32,8 @@ int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value))
 }  // namespace
 
 const StatsWindow::Kind& frmBetResults::WindowKindOf() {
-    static const Kind kind{"frmBetResults",
-                           Follows::RollsAndReloads,
-                           &GameState::BetResultsFormCount,
-                           &GameState::BetResultsFormLeft,
-                           &GameState::BetResultsFormTop,
-                           &GameState::BetResultsFormWidth,
-                           &GameState::BetResultsFormHeight,
-                           322,
-                           CreateLoaded<frmBetResults>};
+    static const Kind kind{StatWindowKeepOf(StatWindowId::BetResults), Follows::RollsAndReloads,
+                           322, CreateLoaded<frmBetResults>};
     return kind;
 }
 

@@ -33,14 +33,7 @@ void BetTrendsPicture::paintEvent(QPaintEvent*) {
 }
 
 const StatsWindow::Kind& frmBetTrends::WindowKindOf() {
-    static const Kind kind{"frmBetTrends",
-                           Follows::RollsAndReloads,
-                           &GameState::BetTrendsFormCount,
-                           &GameState::BetTrendsFormLeft,
-                           &GameState::BetTrendsFormTop,
-                           &GameState::BetTrendsFormWidth,
-                           &GameState::BetTrendsFormHeight,
-                           325,
+    static const Kind kind{StatWindowKeepOf(StatWindowId::BetTrends), Follows::RollsAndReloads, 325,
                            CreateLoaded<frmBetTrends>};
     return kind;
 }

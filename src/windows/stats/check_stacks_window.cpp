@@ -35,7 +35,7 @@
 namespace kv {
 namespace {
 
-constexpr const char* kWindowName = "frmCheckStacks";
+constexpr const char* kWindowName = StatWindowKeepOf(StatWindowId::CheckStacks).name;
 constexpr const char* kResizeWhere = "Checkstacks Form_Resize";
 constexpr int kHelpTopic = 330;
 
@@ -128,15 +128,8 @@ void CheckStackEdit::focusInEvent(QFocusEvent* event) {
 // ---- frmCheckStacks
 
 const StatsWindow::Kind& frmCheckStacks::WindowKindOf() {
-    static const Kind kind{kWindowName,
-                           Follows::RollsAndReloads,
-                           &GameState::CheckStacksFormCount,
-                           &GameState::CheckStacksFormLeft,
-                           &GameState::CheckStacksFormTop,
-                           &GameState::CheckStacksFormWidth,
-                           &GameState::CheckStacksFormHeight,
-                           kHelpTopic,
-                           CreateLoaded<frmCheckStacks>};
+    static const Kind kind{StatWindowKeepOf(StatWindowId::CheckStacks), Follows::RollsAndReloads,
+                           kHelpTopic, CreateLoaded<frmCheckStacks>};
     return kind;
 }
 

@@ -36,15 +36,8 @@ std::int32_t FigureColour() {
 }  // namespace
 
 const StatsWindow::Kind& frmHands::WindowKindOf() {
-    static const Kind kind{"frmHands",
-                           Follows::RollsAndReloads,
-                           &GameState::HandsFormCount,
-                           &GameState::HandsFormLeft,
-                           &GameState::HandsFormTop,
-                           &GameState::HandsFormWidth,
-                           &GameState::HandsFormHeight,
-                           kHelpTopic,
-                           CreateLoaded<frmHands>};
+    static const Kind kind{StatWindowKeepOf(StatWindowId::Hands), Follows::RollsAndReloads,
+                           kHelpTopic, CreateLoaded<frmHands>};
     return kind;
 }
 

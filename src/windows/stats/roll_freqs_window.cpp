@@ -33,14 +33,7 @@ QLabel* NewLabel(QWidget* parent, const char* name, bool right) {
 }  // namespace
 
 const StatsWindow::Kind& frmRollFreqs::WindowKindOf() {
-    static const Kind kind{"frmRollFreqs",
-                           Follows::RollsAndReloads,
-                           &GameState::RollFreqsFormCount,
-                           &GameState::RollFreqsFormLeft,
-                           &GameState::RollFreqsFormTop,
-                           &GameState::RollFreqsFormWidth,
-                           &GameState::RollFreqsFormHeight,
-                           320,
+    static const Kind kind{StatWindowKeepOf(StatWindowId::RollFreqs), Follows::RollsAndReloads, 320,
                            CreateLoaded<frmRollFreqs>};
     return kind;
 }

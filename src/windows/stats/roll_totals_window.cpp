@@ -57,15 +57,8 @@ double& LastBarHighest() {
 }
 
 const StatsWindow::Kind& frmRollTotals::WindowKindOf() {
-    static const Kind kind{"frmRollTotals",
-                           Follows::RollsAndReloads,
-                           &GameState::RollTotalsFormCount,
-                           &GameState::RollTotalsFormLeft,
-                           &GameState::RollTotalsFormTop,
-                           &GameState::RollTotalsFormWidth,
-                           &GameState::RollTotalsFormHeight,
-                           315,
-                           CreateLoaded<frmRollTotals>};
+    static const Kind kind{StatWindowKeepOf(StatWindowId::RollTotals), Follows::RollsAndReloads,
+                           315, CreateLoaded<frmRollTotals>};
     return kind;
 }
 

@@ -46,7 +46,7 @@ void StatsSurface::mousePressEvent(QMouseEvent* event) {
 
 StatsWindow::StatsWindow(const Kind& kind, QWidget* owner)
     : QMainWindow(owner, Qt::Window), kind_(kind), surface_(new StatsSurface(this)) {
-    setObjectName(QString::fromLatin1(kind.name));
+    setObjectName(QString::fromLatin1(kind.keep.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setCentralWidget(surface_);
     hsb = new QScrollBar(Qt::Horizontal, surface_);
@@ -61,7 +61,7 @@ StatsWindow::StatsWindow(const Kind& kind, QWidget* owner)
     hsb->setRange(0, 660);
     vsb->setRange(0, 400);
     connect(surface_, &StatsSurface::resized, this, [this] { Form_Resize(); });
-    registration_ = ports().Windows().Register(*this, kind.name, kind.follows);
+    registration_ = ports().Windows().Register(*this, kind.keep.name, kind.follows);
 }
 
 StatsWindow::~StatsWindow() { registration_.Release(); }
@@ -71,10 +71,10 @@ int StatsWindow::ClientHeight() const { return surface_->height(); }
 
 void StatsWindow::NumberAndPlace() {
     GameState& g = gs();
-    std::int32_t& count = g.*kind_.count;
+    std::int32_t& count = g.*kind_.keep.count;
     count = count < 1 ? 1 : count + 1;
     std::vector<int> taken;
-    ports().Windows().ForEachOf<StatsWindow>(kind_.name, [this, &taken](StatsWindow& w) {
+    ports().Windows().ForEachOf<StatsWindow>(kind_.keep.name, [this, &taken](StatsWindow& w) {
         if (&w != this) taken.push_back(w.FormNum);
     });
     FormNum = count;
@@ -85,15 +85,16 @@ void StatsWindow::NumberAndPlace() {
         }
     }
     if (count > 1) {
-        g.*kind_.left += 300;
-        g.*kind_.top += 300;
+        g.*kind_.keep.left += 300;
+        g.*kind_.keep.top += 300;
     }
-    FormRect place{g.*kind_.left, g.*kind_.top, g.*kind_.width, g.*kind_.height};
+    FormRect place{g.*kind_.keep.left, g.*kind_.keep.top, g.*kind_.keep.width,
+                   g.*kind_.keep.height};
     PlaceFormOnScreen(*this, KeepOnScreen, this, place);
-    g.*kind_.left = place.left;
-    g.*kind_.top = place.top;
-    g.*kind_.width = place.width;
-    g.*kind_.height = place.height;
+    g.*kind_.keep.left = place.left;
+    g.*kind_.keep.top = place.top;
+    g.*kind_.keep.width = place.width;
+    g.*kind_.keep.height = place.height;
 }
 
 void StatsWindow::SetNumberedCaption(const std::string& caption) {
@@ -106,12 +107,13 @@ void StatsWindow::Form_Deactivate() {
     GameState& g = gs();
     if (!isMinimized()) {
         const FormRect now = FormGeometry(*this);
-        const FormRect saved{g.*kind_.left, g.*kind_.top, g.*kind_.width, g.*kind_.height};
+        const FormRect saved{g.*kind_.keep.left, g.*kind_.keep.top, g.*kind_.keep.width,
+                             g.*kind_.keep.height};
         if (!(now == saved)) g.GameChanged = -1;
-        g.*kind_.left = now.left;
-        g.*kind_.top = now.top;
-        g.*kind_.width = now.width;
-        g.*kind_.height = now.height;
+        g.*kind_.keep.left = now.left;
+        g.*kind_.keep.top = now.top;
+        g.*kind_.keep.width = now.width;
+        g.*kind_.keep.height = now.height;
     }
     SaveSettings();
 }
@@ -147,12 +149,12 @@ StatsWindow* StatsWindow::OpenNew(const Kind& kind, bool owned) {
 void StatsWindow::MenuCommand(const Kind& kind) {
     const InputPort& input = ports().Input();
     const bool owned = input.KeyDown(Key::Control);
-    if (ports().Windows().Count(kind.name) == 0 || input.KeyDown(Key::Shift)) {
+    if (ports().Windows().Count(kind.keep.name) == 0 || input.KeyDown(Key::Shift)) {
         OpenNew(kind, owned);
         return;
     }
     std::vector<StatsWindow*> open;
-    ports().Windows().ForEachOf<StatsWindow>(kind.name,
+    ports().Windows().ForEachOf<StatsWindow>(kind.keep.name,
                                              [&open](StatsWindow& w) { open.push_back(&w); });
     for (StatsWindow* w : open) ShowWindow(w, owned);
 }
@@ -234,7 +236,7 @@ double StatsWindow::FitFontSize(double start, double step, double lowest,
 
 bool StatsWindow::CountDownOnClose(std::int32_t& count) {
     count = std::max(count - 1, 0);
-    if (ports().Windows().Count(kind_.name) != 0) return false;
+    if (ports().Windows().Count(kind_.keep.name) != 0) return false;
     count = 0;
     return true;
 }
@@ -270,7 +272,7 @@ void StatsWindow::closeEvent(QCloseEvent* event) {
     Form_Deactivate();
     GameState& g = gs();
     registration_.Release();
-    if (CountDownOnClose(g.*kind_.count)) {
+    if (CountDownOnClose(g.*kind_.keep.count)) {
         LastWindowClosed();
         if (QWidget* table = TableWindow()) table->activateWindow();
     }

@@ -15,6 +15,7 @@
 
 #include "ports/window_registry.h"
 #include "state/game_state.h"
+#include "state/stat_window_kinds.h"
 #include "ui/paced_refresh.h"
 
 class QAction;
@@ -54,17 +55,12 @@ StatsWindow* CreateLoaded(QWidget* owner) {
 class StatsWindow : public QMainWindow, public OpenWindow {
     Q_OBJECT
 public:
-    // What the base needs of a kind of window: its name, what it follows (the refresh
-    // after a roll, the reload), its count of open windows and saved place (twips) in
-    // the game state, and its help topic.
+    // What the base needs of a kind of window: what the game state keeps of it (its
+    // name, count of open windows, saved place, the mark to open it again), what it
+    // follows (the refresh after a roll, the reload), and its help topic.
     struct Kind {
-        const char* name;
+        const StatWindowKeep& keep;
         Follows follows;
-        std::int32_t GameState::*count;
-        float GameState::*left;
-        float GameState::*top;
-        float GameState::*width;
-        float GameState::*height;
         int helpTopic;
         std::function<StatsWindow*(QWidget* owner)> create;
     };

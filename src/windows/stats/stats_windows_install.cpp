@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "ports/ports.h"
@@ -33,25 +35,39 @@ void InstallStatisticsWindows() {
     };
 }
 
-void RollTotalsMenuCommand() { StatsWindow::MenuCommand(frmRollTotals::WindowKindOf()); }
-void RollFreqsMenuCommand() { StatsWindow::MenuCommand(frmRollFreqs::WindowKindOf()); }
-void CheckStacksMenuCommand() { StatsWindow::MenuCommand(frmCheckStacks::WindowKindOf()); }
-void BankrollMenuCommand() { StatsWindow::MenuCommand(frmBankroll::WindowKindOf()); }
-void BetTrendsMenuCommand() { StatsWindow::MenuCommand(frmBetTrends::WindowKindOf()); }
-void BetResultsMenuCommand() { StatsWindow::MenuCommand(frmBetResults::WindowKindOf()); }
-void SummaryMenuCommand() { StatsWindow::MenuCommand(frmSummary::WindowKindOf()); }
-void HandsMenuCommand() { StatsWindow::MenuCommand(frmHands::WindowKindOf()); }
+const StatsWindow::Kind& StatsWindowKindOf(StatWindowId id) {
+    // Each kind's window, at its id.
+    static constexpr const StatsWindow::Kind& (*const kKindOf[])() = {
+        frmSummary::WindowKindOf,     frmBankroll::WindowKindOf,   frmRollTotals::WindowKindOf,
+        frmRollFreqs::WindowKindOf,   frmBetResults::WindowKindOf, frmBetTrends::WindowKindOf,
+        frmCheckStacks::WindowKindOf, frmHands::WindowKindOf};
+    static_assert(std::size(kKindOf) == kStatWindowKindCount, "a window for every kind");
+    return kKindOf[static_cast<std::size_t>(id)]();
+}
+
+void RollTotalsMenuCommand() {
+    StatsWindow::MenuCommand(StatsWindowKindOf(StatWindowId::RollTotals));
+}
+void RollFreqsMenuCommand() {
+    StatsWindow::MenuCommand(StatsWindowKindOf(StatWindowId::RollFreqs));
+}
+void CheckStacksMenuCommand() {
+    StatsWindow::MenuCommand(StatsWindowKindOf(StatWindowId::CheckStacks));
+}
+void BankrollMenuCommand() { StatsWindow::MenuCommand(StatsWindowKindOf(StatWindowId::Bankroll)); }
+void BetTrendsMenuCommand() {
+    StatsWindow::MenuCommand(StatsWindowKindOf(StatWindowId::BetTrends));
+}
+void BetResultsMenuCommand() {
+    StatsWindow::MenuCommand(StatsWindowKindOf(StatWindowId::BetResults));
+}
+void SummaryMenuCommand() { StatsWindow::MenuCommand(StatsWindowKindOf(StatWindowId::Summary)); }
+void HandsMenuCommand() { StatsWindow::MenuCommand(StatsWindowKindOf(StatWindowId::Hands)); }
 
 void ReopenStatisticsWindows() {
     const WindowsToReopen& open = gs().SavedOpenWindows;
-    if (open.Summary != 0) StatsWindow::OpenNew(frmSummary::WindowKindOf(), false);
-    if (open.Bankroll != 0) StatsWindow::OpenNew(frmBankroll::WindowKindOf(), false);
-    if (open.RollTotals != 0) StatsWindow::OpenNew(frmRollTotals::WindowKindOf(), false);
-    if (open.RollFreqs != 0) StatsWindow::OpenNew(frmRollFreqs::WindowKindOf(), false);
-    if (open.BetResults != 0) StatsWindow::OpenNew(frmBetResults::WindowKindOf(), false);
-    if (open.BetTrends != 0) StatsWindow::OpenNew(frmBetTrends::WindowKindOf(), false);
-    if (open.CheckStacks != 0) StatsWindow::OpenNew(frmCheckStacks::WindowKindOf(), false);
-    if (open.Hands != 0) StatsWindow::OpenNew(frmHands::WindowKindOf(), false);
+    for (const StatWindowKeep& kind : kStatWindowKinds)
+        if (open.*kind.reopen != 0) StatsWindow::OpenNew(StatsWindowKindOf(kind.id), false);
 }
 
 }  // namespace kv

@@ -2,9 +2,14 @@
 // refresh and reload of open windows, seat exchanges and the default game's windows.
 #pragma once
 
+#include "state/stat_window_kinds.h"
+#include "stats/stats_window.h"
+
 namespace kv {
 
 void InstallStatisticsWindows();
+// The window of a kind.
+const StatsWindow::Kind& StatsWindowKindOf(StatWindowId id);
 // The table window's menu commands.
 void RollTotalsMenuCommand();
 void RollFreqsMenuCommand();

@@ -28,15 +28,8 @@ constexpr int kHelpTopic = 305;
 }  // namespace
 
 const StatsWindow::Kind& frmSummary::WindowKindOf() {
-    static const Kind kind{"frmSummary",
-                           Follows::RollsAndReloads,
-                           &GameState::SummaryFormCount,
-                           &GameState::SummaryFormLeft,
-                           &GameState::SummaryFormTop,
-                           &GameState::SummaryFormWidth,
-                           &GameState::SummaryFormHeight,
-                           kHelpTopic,
-                           CreateLoaded<frmSummary>};
+    static const Kind kind{StatWindowKeepOf(StatWindowId::Summary), Follows::RollsAndReloads,
+                           kHelpTopic, CreateLoaded<frmSummary>};
     return kind;
 }
 

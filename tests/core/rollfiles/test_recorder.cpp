@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "game/game_file.h"
 #include "rollfiles_fixture.h"
@@ -99,6 +101,7 @@ TEST_F(RecorderTest, TheRewindQuestionAnswers) {
         }
         EXPECT_EQ(g.RecorderMode, c.mode2);
         EXPECT_EQ(g.RollFileNextRoll, c.next);
+        EXPECT_EQ(g.RollFileAnchor, c.next) << "a rewind selects roll 1 alone";
         EXPECT_EQ(reloads, 1);
         EXPECT_EQ(badges, 1);
     }
@@ -181,6 +184,36 @@ TEST_F(RecorderTest, GameFileSettingsOutOfRangeTakeStartUpValues) {
     EXPECT_EQ(g.RollEntryMode, 1);
     EXPECT_EQ(g.RollListAutoScroll, 2);
     EXPECT_EQ(g.RollListFontSize, 0);
+}
+
+// The roll total the window shows grows only when a roll moves the next roll past the
+// end of the file (recording at the end), one roll at a time.
+TEST_F(RecorderTest, TheShownTotalGrowsOnlyPastTheEnd) {
+    OpenRolls(Rolls(10));
+    GameState& g = gs();
+    const struct {
+        std::int32_t next;
+        std::int64_t total;
+    } steps[] = {{5, 10}, {11, 10}, {12, 11}, {12, 11}, {13, 12}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.next);
+        g.RollFileNextRoll = step.next;
+        UpdateDiceRollFilesView();
+        EXPECT_EQ(rollListView().total, step.total);
+    }
+}
+
+// The events log tells of playback switched on, not of PLAY pressed again.
+TEST_F(RecorderTest, TheEventsLogTellsOfPlaybackSwitchedOnOnce) {
+    const std::string path = OpenRolls(Rolls(5));
+    StartEventsLog();
+    const std::string line = "    Dice roll file playback activated (" + path + ")";
+    EXPECT_TRUE(RecorderKey(1));
+    EXPECT_TRUE(RecorderKey(2));
+    EXPECT_TRUE(RecorderKey(2));
+    EXPECT_TRUE(RecorderKey(0));
+    EXPECT_TRUE(RecorderKey(2));
+    EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{line, line}));
 }
 
 }  // namespace

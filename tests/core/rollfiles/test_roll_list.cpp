@@ -116,6 +116,7 @@ TEST(RollListModel, SelectionCountNeverCountsTheEmptySlot) {
     EXPECT_EQ(CountSelectedDiceRolls(15, 10, 20), 6);
     EXPECT_EQ(CountSelectedDiceRolls(21, 21, 20), 0);
     EXPECT_EQ(CountSelectedDiceRolls(21, 15, 20), 6);
+    EXPECT_EQ(CountSelectedDiceRolls(15, 21, 20), 6);  // the empty slot as the anchor
     EXPECT_EQ(CountSelectedDiceRolls(0, 0, 0), 0);
     EXPECT_EQ(CountSelectedDiceRolls(1, 0, 0), 1);
 }
@@ -134,6 +135,11 @@ TEST(RollListModel, KeysMoveTheNextRollAndScrollAtTheEdges) {
         {RollListKey::Down, 4, true, 5, 0},     {RollListKey::Down, 5, true, 6, 1},
         {RollListKey::PageDown, 1, true, 5, 4}, {RollListKey::PageDown, 18, true, 21, 4},
         {RollListKey::PageUp, 3, true, 1, 0},
+        // A page below the end stays in the file; a page from roll 4 of a 4-roll page
+        // reaches roll 1, not 0.
+        {RollListKey::PageDown, 16, true, 20, 4}, {RollListKey::PageDown, 17, true, 21, 4},
+        {RollListKey::PageUp, 4, true, 1, 0},     {RollListKey::PageUp, 5, true, 1, 0},
+        {RollListKey::PageUp, 6, true, 2, 0},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -737,6 +737,88 @@ TEST_F(GameFileTest, TheDefaultGameKeepsEachWindowToOpenAgain) {
     }
 }
 
+// The default game's second window record: each window's open flag or count, then its
+// top, left, height and width, from the group's first slot; read back, the count is the
+// mark to open it again and the place comes back.
+TEST_F(GameFileTest, EveryWindowOfTheSecondWindowRecordHasItsOwnSlots) {
+    struct Group {
+        const char* name;
+        int slot;
+        std::int32_t GameState::*live;
+        std::int32_t WindowsToReopen::*saved;
+        float GameState::*top;
+        float GameState::*left;
+        float GameState::*height;
+        float GameState::*width;
+    };
+    using G = GameState;
+    using O = WindowsToReopen;
+    const Group groups[] = {
+        {"sessions", 0, &G::SessionsFormOpen, &O::Sessions, &G::SessionsFormTop,
+         &G::SessionsFormLeft, &G::SessionsFormHeight, &G::SessionsFormWidth},
+        {"events log", 5, &G::EventsLogFormOpen, &O::EventsLog, &G::EventsLogFormTop,
+         &G::EventsLogFormLeft, &G::EventsLogFormHeight, &G::EventsLogFormWidth},
+        {"summary", 10, &G::SummaryFormCount, &O::Summary, &G::SummaryFormTop,
+         &G::SummaryFormLeft, &G::SummaryFormHeight, &G::SummaryFormWidth},
+        {"bankroll", 15, &G::BankrollFormCount, &O::Bankroll, &G::BankrollFormTop,
+         &G::BankrollFormLeft, &G::BankrollFormHeight, &G::BankrollFormWidth},
+        {"roll totals", 20, &G::RollTotalsFormCount, &O::RollTotals, &G::RollTotalsFormTop,
+         &G::RollTotalsFormLeft, &G::RollTotalsFormHeight, &G::RollTotalsFormWidth},
+        {"roll freqs", 26, &G::RollFreqsFormCount, &O::RollFreqs, &G::RollFreqsFormTop,
+         &G::RollFreqsFormLeft, &G::RollFreqsFormHeight, &G::RollFreqsFormWidth},
+        {"bet results", 31, &G::BetResultsFormCount, &O::BetResults, &G::BetResultsFormTop,
+         &G::BetResultsFormLeft, &G::BetResultsFormHeight, &G::BetResultsFormWidth},
+        {"bet trends", 36, &G::BetTrendsFormCount, &O::BetTrends, &G::BetTrendsFormTop,
+         &G::BetTrendsFormLeft, &G::BetTrendsFormHeight, &G::BetTrendsFormWidth},
+        {"check stacks", 41, &G::CheckStacksFormCount, &O::CheckStacks, &G::CheckStacksFormTop,
+         &G::CheckStacksFormLeft, &G::CheckStacksFormHeight, &G::CheckStacksFormWidth},
+        {"hands", 46, &G::HandsFormCount, &O::Hands, &G::HandsFormTop, &G::HandsFormLeft,
+         &G::HandsFormHeight, &G::HandsFormWidth},
+        {"hot keys", 51, &G::HotKeysFormOpen, &O::HotKeys, &G::HotKeysFormTop,
+         &G::HotKeysFormLeft, &G::HotKeysFormHeight, &G::HotKeysFormWidth},
+    };
+    GameState& g = gs();
+    int k = 0;
+    for (const Group& group : groups) {
+        ++k;
+        g.*group.live = k;
+        g.*group.top = 1000.0f * k + 1;
+        g.*group.left = 1000.0f * k + 2;
+        g.*group.height = 1000.0f * k + 3;
+        g.*group.width = 1000.0f * k + 4;
+    }
+    g.LastRollTotalsSplit = 0.5f;
+    std::string standard = Path("default.crp");
+    SaveGame(standard);
+    const auto record = RecordOf<SinglesRecord>(ReadAll(standard), 3);
+    k = 0;
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.name);
+        ++k;
+        EXPECT_EQ(record.Get(group.slot), static_cast<float>(k));
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(record.Get(group.slot + i), 1000.0f * k + i) << i;
+    }
+    EXPECT_EQ(record.Get(25), 0.5f);
+
+    for (const Group& group : groups) {
+        g.*group.top = g.*group.left = g.*group.height = g.*group.width = 0;
+        g.*group.live = 0;
+    }
+    g.SavedOpenWindows = WindowsToReopen{};
+    ASSERT_TRUE(OpenGame(standard));
+    k = 0;
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.name);
+        ++k;
+        EXPECT_EQ(g.SavedOpenWindows.*group.saved, k);
+        EXPECT_EQ(g.*group.live, 0) << "the live count is the windows' own";
+        EXPECT_EQ(g.*group.top, 1000.0f * k + 1);
+        EXPECT_EQ(g.*group.left, 1000.0f * k + 2);
+        EXPECT_EQ(g.*group.height, 1000.0f * k + 3);
+        EXPECT_EQ(g.*group.width, 1000.0f * k + 4);
+    }
+}
+
 TEST_F(GameFileTest, StoredLogPathsMustNameLogs) {
     GameState& g = gs();
     Seat(*this, 4, "Ann", "10");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include <cstdint>
 #include <vector>
 
 #include "stats/bankroll_window.h"
@@ -30,22 +31,27 @@ public:
     }
 };
 
+// The eight kinds, each with the mark the default game keeps to open it again.
+const struct KindCase {
+    const char* name;
+    const StatsWindow::Kind& (*kind)();
+    std::int32_t WindowsToReopen::*reopen;
+} kKinds[] = {
+    {"frmSummary", frmSummary::WindowKindOf, &WindowsToReopen::Summary},
+    {"frmBankroll", frmBankroll::WindowKindOf, &WindowsToReopen::Bankroll},
+    {"frmRollTotals", frmRollTotals::WindowKindOf, &WindowsToReopen::RollTotals},
+    {"frmRollFreqs", frmRollFreqs::WindowKindOf, &WindowsToReopen::RollFreqs},
+    {"frmBetResults", frmBetResults::WindowKindOf, &WindowsToReopen::BetResults},
+    {"frmBetTrends", frmBetTrends::WindowKindOf, &WindowsToReopen::BetTrends},
+    {"frmCheckStacks", frmCheckStacks::WindowKindOf, &WindowsToReopen::CheckStacks},
+    {"frmHands", frmHands::WindowKindOf, &WindowsToReopen::Hands},
+};
+
 TEST_F(StatsWindowKindsTest, EveryKindFollowsTheRollsAndTheReloads) {
-    const struct {
-        const char* name;
-        const StatsWindow::Kind& (*kind)();
-        // clang-format off
-    } kKinds[] = {
-        {"frmSummary", frmSummary::WindowKindOf},         {"frmBankroll", frmBankroll::WindowKindOf},
-        {"frmRollTotals", frmRollTotals::WindowKindOf},   {"frmRollFreqs", frmRollFreqs::WindowKindOf},
-        {"frmBetResults", frmBetResults::WindowKindOf},   {"frmBetTrends", frmBetTrends::WindowKindOf},
-        {"frmCheckStacks", frmCheckStacks::WindowKindOf}, {"frmHands", frmHands::WindowKindOf},
-    };
-    // clang-format on
     for (const auto& c : kKinds) {
         SCOPED_TRACE(c.name);
         const StatsWindow::Kind& kind = c.kind();
-        EXPECT_STREQ(kind.name, c.name);
+        EXPECT_STREQ(kind.keep.name, c.name);
         StatsWindow* window = StatsWindow::OpenNew(kind, false);
         QCoreApplication::processEvents();
         const OpenWindow* open = window;
@@ -55,6 +61,27 @@ TEST_F(StatsWindowKindsTest, EveryKindFollowsTheRollsAndTheReloads) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(Reached(Follows::Nothing).empty());
     }
+}
+
+// The default game opens again one window of each kind it marked, and no other; the
+// menu's way to a kind reaches the same window.
+TEST_F(StatsWindowKindsTest, TheDefaultGameOpensAgainEachKindItMarkedAndNoOther) {
+    for (const auto& c : kKinds) {
+        SCOPED_TRACE(c.name);
+        gs().SavedOpenWindows = WindowsToReopen{};
+        gs().SavedOpenWindows.*c.reopen = 2;
+        ReopenStatisticsWindows();
+        QCoreApplication::processEvents();
+        for (const auto& other : kKinds)
+            EXPECT_EQ(ports().Windows().Count(other.name), &other == &c ? 1u : 0u) << other.name;
+        EXPECT_EQ(&StatsWindowKindOf(c.kind().keep.id), &c.kind());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<StatsWindow*>(w) != nullptr) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    gs().SavedOpenWindows = WindowsToReopen{};
+    ReopenStatisticsWindows();
+    EXPECT_EQ(ports().Windows().Count(), 0u) << "nothing marked, nothing opened";
 }
 
 }  // namespace
