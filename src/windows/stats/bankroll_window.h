@@ -148,7 +148,7 @@ protected:
 private:
     // What the window does with each control it lays out, one row a control: the font it
     // gives it (none: the window's own), when it shows it (none: always), the colours a
-    // load gives it, and its size (none: sized apart; an empty size: by its caption).
+    // load gives it, and its size (none: sized apart; a size not valid: by its caption).
     // Walked by the load, by the choices that show or hide controls and by the resize.
     enum class Colouring { None, Back1Text, Back1Highlight, Back2, Arrow };
     struct LaidOut {
