@@ -1,5 +1,6 @@
 #include "stats/bankroll_graph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/number_format.h"
@@ -205,6 +206,24 @@ void BankrollGraph::CheckScale() {
     if (!ScaleOnSeries(BaseScale)) BaseScale = Money::FromWhole(1);
 }
 
+void BankrollGraph::ShiftTop(bool up) {
+    const Money step = GraphScale * 50;
+    GraphTop = up ? GraphTop + step : GraphTop - step;
+}
+
+bool BankrollGraph::ReferencePickerMoved(int line, bool ctrl, bool shift) {
+    bool& mine = line == 1 ? RefUsesAverage1 : RefUsesAverage2;
+    bool& other = line == 1 ? RefUsesAverage2 : RefUsesAverage1;
+    mine = ctrl;
+    if (shift) other = !mine;
+    return shift;
+}
+
+void BankrollGraph::TakeAverageLength(Money typed) {
+    const double n = std::clamp(typed.ToDouble(), 0.0, static_cast<double>(kGraphPage));
+    AverageRolls = static_cast<int>(std::nearbyint(n));
+}
+
 void BankrollGraph::AdjustScaleAndTop(bool centerGraph) {
     const GameState& g = gs();
     CheckScale();
@@ -399,6 +418,29 @@ void GraphDrawing::Picture(BankrollGraph& graph, const GraphWindowView& view) {
     shot.colours = view.colours;
     shot.shown = ShownSlotsNow(graph);
     RecordPicture(shot);
+}
+
+void GraphDrawing::StepScale(BankrollGraph& graph, bool up, const GraphWindowView& view) {
+    GuardedStep(kGraphResetWhere, [&graph, up] {
+        if (up)
+            graph.IncreaseGraphScale();
+        else
+            graph.DecreaseGraphScale();
+    });
+    scaleLabels = true;
+    Picture(graph, view);
+}
+
+void GraphDrawing::Shift(BankrollGraph& graph, bool up, bool byPicture,
+                         const GraphWindowView& view) {
+    GuardedStep(kGraphResetWhere, [&graph, up] { graph.ShiftTop(up); });
+    if (!byPicture) {
+        Reset(graph, false, view);
+        return;
+    }
+    graph.LoadGraphLabels();
+    scaleLabels = true;
+    Picture(graph, view);
 }
 
 BankrollData ShowBankrollData(int plyr) {

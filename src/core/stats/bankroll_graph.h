@@ -105,6 +105,15 @@ struct BankrollGraph {
     bool ReferenceValue(int position, bool usesAverage, Money& value) const;
     // A scale off the series (a damaged game file) becomes 1.
     void CheckScale();
+    // The top one grid step (50 units) up or down; the scale stays. A step past the end of
+    // the range raises Overflow and leaves the top as it was.
+    void ShiftTop(bool up);
+    // Reference picker `line` (1 or 2) moved, with Ctrl and Shift held or not: the line
+    // reads the moving average with Ctrl, the bankroll without. With Shift the other line
+    // reads the opposite, and the answer is true: the other picker takes this one's place.
+    bool ReferencePickerMoved(int line, bool ctrl, bool shift);
+    // The moving-average length as typed: brought into 0 to 525, halves to even.
+    void TakeAverageLength(Money typed);
 
 private:
     void Recentre();
@@ -192,6 +201,13 @@ struct GraphDrawing {
     // A whole picture as the graph stands, its reference lines read where their scroll
     // bars stand; nothing before the window's load or without a picture to build in.
     void Picture(BankrollGraph& graph, const GraphWindowView& view);
+    // The "- Scale +" button: one step up or down (recentred, the new scale the base),
+    // then the scale labels and a whole picture.
+    void StepScale(BankrollGraph& graph, bool up, const GraphWindowView& view);
+    // A shift button: the top one grid step up or down. Released on the arrow's picture,
+    // the view keeps that top: the scale labels and a whole picture again; released
+    // elsewhere, a reset by the adjustment mode, not centred.
+    void Shift(BankrollGraph& graph, bool up, bool byPicture, const GraphWindowView& view);
 
     // A whole picture replaces whatever was asked for before it.
     void RecordPicture(const GraphPictureShot& shot) {

@@ -23,6 +23,7 @@
 #include "runtime/run_time_error.h"
 #include "state/show_message.h"
 #include "stats/bankroll_captions.h"
+#include "stats/bankroll_graph_saved.h"
 #include "stats/bankroll_printout.h"
 #include "stats/stats_controls.h"
 #include "ui/message_box.h"
@@ -68,6 +69,37 @@ constexpr std::array<std::array<std::int32_t, 6>, 10> kPresets = {{
 }};
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// The fonts of the laid-out controls at the window's font size.
+QFont BoldFace(double fs) { return WindowFont(fs, true); }
+QFont RegularFace(double fs) { return WindowFont(fs, false); }
+QFont AxisFace(double fs) { return WindowFont(fs + 1, true); }
+QFont SmallFace(double fs) { return WindowFont(fs > 8 ? 8 : fs, false); }
+
+// When the controls shown only with a choice are shown.
+bool WithRefLines(const frmBankroll& w) { return w.Graph.ShowRefLines; }
+bool WithoutRefLines(const frmBankroll& w) { return !w.Graph.ShowRefLines; }
+bool WithAverage(const frmBankroll& w) { return w.Graph.ShowAverage; }
+bool WithAutoPrint(const frmBankroll& w) { return w.AutoPrint; }
+
+// The sizes of the laid-out controls; an arrow's is that of its pictures.
+using Measures = BankrollLayoutMeasures;
+QSize ScaleLabelSize(const Measures& m) { return {m.scaleWidth, m.line}; }
+QSize PanelNameSize(const Measures& m) { return {m.panelNameWidth, m.line}; }
+QSize AmountSize(const Measures& m) { return {m.amountWidth, m.line}; }
+QSize RollsNameSize(const Measures& m) { return {m.rollsNameWidth, m.line}; }
+QSize CountSize(const Measures& m) { return {m.countWidth, m.line}; }
+QSize PanelSize(const Measures& m) { return {m.panelWidth, 4 * m.line}; }
+QSize PlayerSize(const Measures& m) { return {m.panelWidth, m.playerHeight}; }
+QSize StartButtonSize(const Measures& m) { return {m.panelWidth, m.line + 10}; }
+QSize ThrottleSize(const Measures& m) { return {m.panelWidth, static_cast<int>(2 * m.fontSize)}; }
+QSize ScaleButtonSize(const Measures& m) { return {m.scaleButtonWidth, m.playerHeight}; }
+QSize TagSize(const Measures& m) { return {m.scaleButtonWidth, m.line}; }
+QSize BoxSize(const Measures& m) { return {m.scaleWidth + 4, m.line + 4}; }
+QSize PickerSize(const Measures& m) { return {m.countWidth + 40, m.line}; }
+QSize ArrowSize(const Measures& m) { return {m.line + 4, m.line + 4}; }
+QSize CaptionSize(const Measures&) { return {}; }
+QSize DesignedSize(const Measures&) { return {492 / 15, 252 / 15}; }
 
 }  // namespace
 
@@ -168,6 +200,7 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
         l->setFocusPolicy(Qt::ClickFocus);
         l->installEventFilter(this);
     }
+    ListLaidOutControls();
     BuildMenus();
 
     connect(cmbPlayer, &QComboBox::activated, this, [this] {
@@ -193,6 +226,52 @@ frmBankroll::frmBankroll(QWidget* owner) : StatsWindow(WindowKindOf(), owner) {
     Surface()->paintOver = [this](QPainter& painter) { PaintConnectors(painter); };
     SetCaptions(true);
     resize(760, 560);
+}
+
+void frmBankroll::ListLaidOutControls() {
+    using C = Colouring;
+    // Panels before the labels in them, so that a panel's colours never reach its labels'.
+    laidOut_ = {
+        {cmdScale, BoldFace, nullptr, C::None, ScaleButtonSize},
+        {cmbPlayer, BoldFace, nullptr, C::None, PlayerSize},
+        {cmdHyperDriveActive, BoldFace, nullptr, C::None, StartButtonSize},
+        {hsbThrottle, nullptr, nullptr, C::None, ThrottleSize},
+        {lblSlow, SmallFace, nullptr, C::Back1Text, DesignedSize},
+        {lblFast, SmallFace, nullptr, C::Back1Text, DesignedSize},
+        {lblAutoPrint, BoldFace, WithAutoPrint, C::Back1Highlight, TagSize},
+        {lblMovingAverage, RegularFace, WithAverage, C::Back1Highlight, TagSize},
+        {lblVertAxis, AxisFace, WithoutRefLines, C::Back1Text, CaptionSize},
+        {lblHAxis, AxisFace, nullptr, C::Back1Text, CaptionSize},
+        {lblRollsLeft, RegularFace, nullptr, C::Back1Text, CountSize},
+        {lblRollsRight, RegularFace, nullptr, C::Back1Text, CountSize},
+        {picUpScaleUp, nullptr, nullptr, C::Arrow, ArrowSize},
+        {picDownScaleUp, nullptr, nullptr, C::Arrow, ArrowSize},
+        {picRolls, nullptr, nullptr, C::Back2, PanelSize},
+        {picBankroll, nullptr, nullptr, C::Back2, PanelSize},
+        {Label1, BoldFace, nullptr, C::Back2, RollsNameSize},
+        {Label2, BoldFace, nullptr, C::Back2, RollsNameSize},
+        {Label3, BoldFace, nullptr, C::Back2, RollsNameSize},
+        {lblNumRolls, BoldFace, nullptr, C::None, CountSize},
+        {lblRollsPerHr, BoldFace, nullptr, C::None, CountSize},
+        {lblSimHrs, BoldFace, nullptr, C::None, CountSize},
+        {lblHigh, BoldFace, nullptr, C::Back2, PanelNameSize},
+        {lblCurrent, BoldFace, nullptr, C::Back2, PanelNameSize},
+        {lblLow, BoldFace, nullptr, C::Back2, PanelNameSize},
+        {lblHighBankroll, BoldFace, nullptr, C::None, AmountSize},
+        {lblCurrentBankroll, BoldFace, nullptr, C::None, AmountSize},
+        {lblLowBankroll, BoldFace, nullptr, C::None, AmountSize},
+        {picBankrollGraph, nullptr, nullptr, C::None, nullptr},
+        {hsbRefRolls1, nullptr, WithRefLines, C::None, PickerSize},
+        {hsbRefRolls2, nullptr, WithRefLines, C::None, PickerSize},
+        {picRolls1, RegularFace, WithRefLines, C::None, CountSize},
+        {picRolls2, RegularFace, WithRefLines, C::None, CountSize},
+        {lblRefBR1, RegularFace, WithRefLines, C::None, BoxSize},
+        {lblRefBR2, RegularFace, WithRefLines, C::None, BoxSize},
+        {lblRollsDif, RegularFace, WithRefLines, C::None, BoxSize},
+        {lblBankrollDif, RegularFace, WithRefLines, C::None, BoxSize},
+    };
+    for (QLabel* l : lblScale)
+        laidOut_.push_back({l, RegularFace, nullptr, C::Back1Text, ScaleLabelSize});
 }
 
 void frmBankroll::BuildMenus() {
@@ -342,45 +421,14 @@ void frmBankroll::Form_Load() {
     SetCaptions();
     if (FormNum == 0) {
         NumberAndPlace();
-        BankrollGraph& b = Graph;
-        b.GraphPlayer = g.LastBankrollPlayer;
-        // Values only a damaged game file holds take their defaults.
-        b.PlotType = g.BankrollPlotType == 1 ? 1 : 0;
-        b.AdjustType = g.LastBRGraphAdjustType >= 0 && g.LastBRGraphAdjustType <= 3
-                           ? g.LastBRGraphAdjustType
-                           : 3;
-        b.GraphStyle = g.LastBRGraphStyle >= 0 && g.LastBRGraphStyle <= 2 ? g.LastBRGraphStyle : 1;
-        const int t = g.LastBRGraphThickness;
-        b.PlotThickness = t == 1 || t == 2 || t == 3 || t == 5 ? t : 1;
-        g.LastBRGraphThickness = b.PlotThickness;
-        b.GraphScale = g.LastBRGraphScale;
-        b.GraphTop = g.LastBRGraphTop;
-        b.BaseScale = g.LastBRGraphBaseScale;
-        b.CheckScale();
-        AutoPrint = g.BankrollAutoPrint != 0;
-        b.ShowGridLines = g.LastBRGraphGridLines != 0;
-        b.ShowRefLines = g.LastBRGraphRefLines != 0;
-        b.ShowAverage = g.LastBRGraphShowAverage != 0;
-        b.AverageRolls = g.LastBRGraphAverageRolls;
-        if (g.LastBRGraphRefRolls1 < 0 || g.LastBRGraphRefRolls1 > 524)
-            g.LastBRGraphRefRolls1 = 174;
-        if (g.LastBRGraphRefRolls2 < 0 || g.LastBRGraphRefRolls2 > 524)
-            g.LastBRGraphRefRolls2 = 349;
-        b.RefRolls1 = g.LastBRGraphRefRolls1;
-        b.RefRolls2 = g.LastBRGraphRefRolls2;
+        TakeSavedGraph(Graph, Colours, AutoPrint);
         {
             const QSignalBlocker q1(hsbRefRolls1), q2(hsbRefRolls2);
-            hsbRefRolls1->setValue(b.RefRolls1);
-            hsbRefRolls2->setValue(b.RefRolls2);
+            hsbRefRolls1->setValue(Graph.RefRolls1);
+            hsbRefRolls2->setValue(Graph.RefRolls2);
         }
-        Colours = {g.LastBRGbackColor, g.LastBRGplotColor, g.LastRefColor1,
-                   g.LastRefColor2,    g.LastRefColor3,    g.LastRefColor4};
-        const SavedView view = RestoreView(
-            {g.BankrollViewWidth, g.BankrollViewHeight, g.BankrollHScroll, g.BankrollVScroll});
-        g.BankrollViewWidth = view.width;
-        g.BankrollViewHeight = view.height;
-        g.BankrollHScroll = view.hScroll;
-        g.BankrollVScroll = view.vScroll;
+        RestoreSavedView(g.BankrollViewWidth, g.BankrollViewHeight, g.BankrollHScroll,
+                         g.BankrollVScroll);
         ApplyGraphColors();
         g.GameChanged = -1;
     }
@@ -405,26 +453,24 @@ void frmBankroll::Form_Load() {
         LoadAverages();
     else
         Graph.FigureNewGraphHiLow();
-    lblMovingAverage->setVisible(Graph.ShowAverage);
-    ShowReferenceControls();
     SetStartButtonCaption(StartButtonCaption());
-    if (g.RollThrottle < 0 || g.RollThrottle > 12) g.RollThrottle = 0;
-    SetThrottleValue(g.RollThrottle);
+    SetThrottleValue(ThrottleAtLoad());
     const std::int32_t back1 = g.ColorTable(46), back2 = g.ColorTable(47);
     Tint(Surface(), back1, g.Back1TextColor);
-    for (QLabel* l : {lblSlow, lblFast, lblVertAxis, lblHAxis, lblRollsLeft, lblRollsRight})
-        Tint(l, back1, g.Back1TextColor);
-    for (QLabel* l : lblScale) Tint(l, back1, g.Back1TextColor);
-    for (ShiftButton* b : {picUpScaleUp, picDownScaleUp}) {
-        b->backColour = back1;
-        b->focusColour = g.Back1TextColor;
-        b->update();
+    for (const LaidOut& row : laidOut_) {
+        auto* arrow = qobject_cast<ShiftButton*>(row.control);
+        if (row.colouring == Colouring::Arrow && arrow) {
+            arrow->backColour = back1;
+            arrow->focusColour = g.Back1TextColor;
+            arrow->update();
+        } else if (row.colouring == Colouring::Back1Text) {
+            Tint(row.control, back1, g.Back1TextColor);
+        } else if (row.colouring == Colouring::Back1Highlight) {
+            Tint(row.control, back1, g.Back1HighlightColor);
+        } else if (row.colouring == Colouring::Back2) {
+            Tint(row.control, back2, g.Back2TextColor);
+        }
     }
-    Tint(lblMovingAverage, back1, g.Back1HighlightColor);
-    Tint(lblAutoPrint, back1, g.Back1HighlightColor);
-    for (QWidget* w : {picRolls, picBankroll}) Tint(w, back2, g.Back2TextColor);
-    for (QLabel* l : {Label1, Label2, Label3, lblHigh, lblCurrent, lblLow})
-        Tint(l, back2, g.Back2TextColor);
     SetNumberedCaption(title_);
     Form_Resize();
 }
@@ -443,44 +489,19 @@ void frmBankroll::CheckMenus() {
     mnuDisplayAverage->setChecked(b.ShowAverage);
     mnuDisplayRefLines->setChecked(b.ShowRefLines);
     mnuAutoPrint->setChecked(AutoPrint);
-    lblAutoPrint->setVisible(AutoPrint);
-    mnuShowLoggedMessages->setChecked((gs().NotifyFlags & 16) != 0);
+    mnuShowLoggedMessages->setChecked(HyperDriveScriptMessagesShown());
+    // The tags and the reference controls go with the choices checked.
+    ShowControls();
 }
 
-void frmBankroll::ShowReferenceControls() {
-    const bool on = Graph.ShowRefLines;
-    for (QWidget* w : {static_cast<QWidget*>(lblRefBR1), static_cast<QWidget*>(lblRefBR2),
-                       static_cast<QWidget*>(hsbRefRolls1), static_cast<QWidget*>(hsbRefRolls2),
-                       static_cast<QWidget*>(picRolls1), static_cast<QWidget*>(picRolls2),
-                       static_cast<QWidget*>(lblRollsDif), static_cast<QWidget*>(lblBankrollDif)})
-        w->setVisible(on);
-    lblVertAxis->setVisible(!on);
+void frmBankroll::ShowControls() {
+    for (const LaidOut& row : laidOut_)
+        if (row.shown) row.control->setVisible(row.shown(*this));
 }
 
 void frmBankroll::SaveSettings() {
+    SaveGraph(Graph, Colours, AutoPrint, hsbRefRolls1->value(), hsbRefRolls2->value());
     GameState& g = gs();
-    const BankrollGraph& b = Graph;
-    g.LastBankrollPlayer = b.GraphPlayer;
-    g.BankrollPlotType = b.PlotType;
-    g.LastBRGraphAdjustType = b.AdjustType;
-    g.LastBRGraphStyle = b.GraphStyle;
-    g.LastBRGraphThickness = b.PlotThickness;
-    g.LastBRGraphScale = b.GraphScale;
-    g.LastBRGraphBaseScale = b.BaseScale;
-    g.LastBRGraphTop = b.GraphTop;
-    g.BankrollAutoPrint = AutoPrint ? -1 : 0;
-    g.LastBRGraphGridLines = b.ShowGridLines ? -1 : 0;
-    g.LastBRGraphRefLines = b.ShowRefLines ? -1 : 0;
-    g.LastBRGraphShowAverage = b.ShowAverage ? -1 : 0;
-    g.LastBRGraphAverageRolls = b.AverageRolls;
-    g.LastBRGraphRefRolls1 = hsbRefRolls1->value();
-    g.LastBRGraphRefRolls2 = hsbRefRolls2->value();
-    g.LastBRGbackColor = Colours.back;
-    g.LastBRGplotColor = Colours.plot;
-    g.LastRefColor1 = Colours.ref1;
-    g.LastRefColor2 = Colours.ref2;
-    g.LastRefColor3 = Colours.ref3;
-    g.LastRefColor4 = Colours.ref4;
     g.BankrollViewWidth = ViewWidth;
     g.BankrollViewHeight = ViewHeight;
     g.BankrollHScroll = hsb->value();
@@ -517,62 +538,25 @@ void frmBankroll::Form_Resize() {
             fs -= 0.5;
         }
         fontSize_ = fs;
-        const QFont bold = WindowFont(fs, true), plain = WindowFont(fs, false);
-        setFont(bold);
-        for (QWidget* w :
-             {static_cast<QWidget*>(cmdScale), static_cast<QWidget*>(cmbPlayer),
-              static_cast<QWidget*>(cmdHyperDriveActive), static_cast<QWidget*>(lblAutoPrint),
-              static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-              static_cast<QWidget*>(Label3), static_cast<QWidget*>(lblNumRolls),
-              static_cast<QWidget*>(lblRollsPerHr), static_cast<QWidget*>(lblSimHrs),
-              static_cast<QWidget*>(lblHigh), static_cast<QWidget*>(lblCurrent),
-              static_cast<QWidget*>(lblLow), static_cast<QWidget*>(lblHighBankroll),
-              static_cast<QWidget*>(lblCurrentBankroll), static_cast<QWidget*>(lblLowBankroll)})
-            w->setFont(bold);
-        for (QWidget* w :
-             {static_cast<QWidget*>(lblMovingAverage), static_cast<QWidget*>(lblRollsLeft),
-              static_cast<QWidget*>(lblRollsRight), static_cast<QWidget*>(lblRollsDif),
-              static_cast<QWidget*>(lblBankrollDif), static_cast<QWidget*>(lblRefBR1),
-              static_cast<QWidget*>(lblRefBR2), static_cast<QWidget*>(picRolls1),
-              static_cast<QWidget*>(picRolls2)})
-            w->setFont(plain);
-        for (QLabel* l : lblScale) l->setFont(plain);
-        lblVertAxis->setFont(WindowFont(fs + 1, true));
-        lblHAxis->setFont(WindowFont(fs + 1, true));
-        lblSlow->setFont(WindowFont(fs > 8 ? 8 : fs, false));
-        lblFast->setFont(WindowFont(fs > 8 ? 8 : fs, false));
+        SetFonts(fs);
     });
     GuardedStep(kResizeWhere, [this] {
         const QFontMetrics& fm = StatsMetrics(fontSize_, true);
-        const int t = fm.height();
         const auto tw = [&fm](const QString& s) { return fm.horizontalAdvance(s); };
         const int m = Margin;
-        const int scaleWidth = tw(QStringLiteral("-99,999,999"));
-        const int numWidth = tw(QStringLiteral("99,999,999,999"));
-        for (QLabel* l : lblScale) l->resize(scaleWidth, t);
-        cmdScale->resize(scaleWidth + 10, cmbPlayer->sizeHint().height());
-        const int graphWidth = std::max(ViewWidth - cmdScale->width() - 3 * m, 108);
-        const int panelWidth = (graphWidth - 2 * m) / 3;
-        for (QWidget* w : {picRolls, picBankroll}) w->resize(panelWidth, 4 * t);
-        for (QLabel* l : {lblHigh, lblCurrent, lblLow}) l->resize(tw(lblCurrent->text() + "X"), t);
-        for (QLabel* l : {lblHighBankroll, lblCurrentBankroll, lblLowBankroll})
-            l->resize(tw(QStringLiteral("-99,999,999.99")), t);
-        for (QLabel* l : {Label1, Label2, Label3}) l->resize(tw(Label1->text() + "X"), t);
-        for (QLabel* l : {lblNumRolls, lblRollsPerHr, lblSimHrs}) l->resize(numWidth, t);
-        for (QLabel* l : {lblRollsLeft, lblRollsRight}) l->resize(numWidth, t);
-        cmbPlayer->resize(panelWidth, cmbPlayer->sizeHint().height());
-        cmdHyperDriveActive->resize(panelWidth, t + 10);
-        hsbThrottle->resize(panelWidth, static_cast<int>(2 * fontSize_));
-        for (QLabel* l : {lblAutoPrint, lblMovingAverage}) l->resize(cmdScale->width(), t);
-        for (QLabel* l : {lblRefBR1, lblRefBR2, lblRollsDif, lblBankrollDif})
-            l->resize(scaleWidth + 4, t + 4);
-        for (QLabel* l : {picRolls1, picRolls2}) l->resize(numWidth, t);
-        for (QScrollBar* b : {hsbRefRolls1, hsbRefRolls2}) b->resize(numWidth + 40, t);
-        for (ShiftButton* b : {picUpScaleUp, picDownScaleUp}) b->SetPictureSize(t + 4);
-        lblVertAxis->adjustSize();
-        lblHAxis->adjustSize();
-        lblSlow->resize(492 / 15, 252 / 15);
-        lblFast->resize(492 / 15, 252 / 15);
+        BankrollLayoutMeasures measures;
+        measures.line = fm.height();
+        measures.fontSize = fontSize_;
+        measures.scaleWidth = tw(QStringLiteral("-99,999,999"));
+        measures.countWidth = tw(QStringLiteral("99,999,999,999"));
+        measures.amountWidth = tw(QStringLiteral("-99,999,999.99"));
+        measures.panelNameWidth = tw(lblCurrent->text() + "X");
+        measures.rollsNameWidth = tw(Label1->text() + "X");
+        measures.scaleButtonWidth = measures.scaleWidth + 10;
+        measures.playerHeight = cmbPlayer->sizeHint().height();
+        const int graphWidth = std::max(ViewWidth - measures.scaleButtonWidth - 3 * m, 108);
+        measures.panelWidth = (graphWidth - 2 * m) / 3;
+        SizeControls(measures);
         const int graphHeight =
             Graph.ShowRefLines
                 ? ViewHeight - picRolls->height() - hsbRefRolls1->height() - lblRollsDif->height() -
@@ -594,6 +578,25 @@ void frmBankroll::Form_Resize() {
     ArrangeControls();
     ResetBankrollGraph(true);
     Surface()->update();
+}
+
+void frmBankroll::SetFonts(double fontSize) {
+    setFont(BoldFace(fontSize));
+    for (const LaidOut& row : laidOut_)
+        if (row.face) row.control->setFont(row.face(fontSize));
+}
+
+void frmBankroll::SizeControls(const BankrollLayoutMeasures& m) {
+    for (const LaidOut& row : laidOut_) {
+        if (!row.size) continue;
+        const QSize size = row.size(m);
+        if (auto* arrow = qobject_cast<ShiftButton*>(row.control))
+            arrow->SetPictureSize(size.width());
+        else if (!size.isValid())
+            row.control->adjustSize();
+        else
+            row.control->resize(size);
+    }
 }
 
 void frmBankroll::Scrolled() {
@@ -657,9 +660,6 @@ void frmBankroll::ArrangeControls() {
         // Centred on the graph as a column of eight lines of the axis caption's height.
         lblVertAxis->move(left, graph->y() + (graph->height() - 8 * lblHAxis->height()) / 2);
         const int belowGraph = graph->y() + graph->height() + m / 2 + 2;
-        for (QWidget* w : {static_cast<QWidget*>(hsbRefRolls1), static_cast<QWidget*>(hsbRefRolls2),
-                           static_cast<QWidget*>(picRolls1), static_cast<QWidget*>(picRolls2)})
-            w->move(w->x(), belowGraph);
         lblRollsLeft->move(graphLeft, belowGraph - 4);
         lblRollsRight->move(graphLeft + graph->width() - lblRollsRight->width(), belowGraph - 4);
         lblHAxis->move(graphLeft + (graph->width() - lblHAxis->width()) / 2,
@@ -725,8 +725,6 @@ void frmBankroll::ResetBankrollGraph(bool centerGraph) {
     drawing_.Reset(Graph, centerGraph, View());
     ShowNewState();
 }
-
-void frmBankroll::SetScaleLabels() { drawing_.scaleLabels = true; }
 
 void frmBankroll::PaintScaleLabels() {
     for (int k = 0; k <= 6; ++k)
@@ -871,14 +869,12 @@ void frmBankroll::ToggleGridLines() {
 void frmBankroll::ToggleRefLines() {
     Graph.ShowRefLines = !Graph.ShowRefLines;
     CheckMenus();
-    ShowReferenceControls();
     Form_Resize();
 }
 
 void frmBankroll::ToggleAverage() {
     Graph.ShowAverage = !Graph.ShowAverage;
     CheckMenus();
-    lblMovingAverage->setVisible(Graph.ShowAverage);
     if (Graph.ShowAverage)
         LoadAverages();
     else
@@ -895,9 +891,7 @@ void frmBankroll::SetAverageCommand() {
         "of 0 will display an average of all rolls since the beginning of the session):",
         "Set Bankroll Moving Average", 310, MsgFlags::OK | MsgFlags::Cancel | MsgFlags::OneInput);
     if (g.MsgResult != static_cast<int>(MsgAnswer::OK)) return;
-    double n = g.InputAmount.ToDouble();
-    n = std::clamp(n, 0.0, 525.0);
-    Graph.AverageRolls = static_cast<int>(std::nearbyint(n));
+    Graph.TakeAverageLength(g.InputAmount);
     if (Graph.ShowAverage) {
         LoadAverages();
         ResetBankrollGraph(false);
@@ -957,48 +951,27 @@ void frmBankroll::PrintNowCommand() {
 }
 
 void frmBankroll::ToggleLoggedMessages() {
-    GameState& g = gs();
-    const bool was = !mnuShowLoggedMessages->isChecked();  // the action has flipped already
+    const bool on = mnuShowLoggedMessages->isChecked();  // the action has flipped already
     ports().Windows().ForEachOf<frmBankroll>(
-        "frmBankroll", [was](frmBankroll& w) { w.mnuShowLoggedMessages->setChecked(!was); });
-    if (!was)
-        g.NotifyFlags |= 16;
-    else
-        g.NotifyFlags &= 1 | 2 | 4 | 8;
+        "frmBankroll", [on](frmBankroll& w) { w.mnuShowLoggedMessages->setChecked(on); });
+    ShowHyperDriveScriptMessages(on);
 }
 
 void frmBankroll::ScaleClick(bool up) {
-    GuardedStep(kGraphResetWhere, [this, up] {
-        if (up)
-            Graph.IncreaseGraphScale();
-        else
-            Graph.DecreaseGraphScale();
-    });
-    SetScaleLabels();
-    DrawBRGraph();
+    drawing_.StepScale(Graph, up, View());
+    ShowNewState();
 }
 
 void frmBankroll::ShiftGraph(bool up, bool byPicture) {
-    const Money step = Graph.GraphScale * 50;
-    Graph.GraphTop = up ? Graph.GraphTop + step : Graph.GraphTop - step;
-    if (byPicture) {
-        Graph.LoadGraphLabels();
-        SetScaleLabels();
-        DrawBRGraph();
-    } else {
-        ResetBankrollGraph(false);
-    }
+    drawing_.Shift(Graph, up, byPicture, View());
+    ShowNewState();
 }
 
 void frmBankroll::RefScrollChanged(int line) {
     if (loading_ || LayoutPending || refSyncing_) return;
-    const bool ctrl = ports().Input().KeyDown(Key::Control);
-    bool& mine = line == 1 ? Graph.RefUsesAverage1 : Graph.RefUsesAverage2;
-    bool& other = line == 1 ? Graph.RefUsesAverage2 : Graph.RefUsesAverage1;
-    mine = ctrl;
-    if (ports().Input().KeyDown(Key::Shift)) {
+    if (Graph.ReferencePickerMoved(line, ports().Input().KeyDown(Key::Control),
+                                   ports().Input().KeyDown(Key::Shift))) {
         refSyncing_ = true;
-        other = !mine;
         (line == 1 ? hsbRefRolls2 : hsbRefRolls1)
             ->setValue((line == 1 ? hsbRefRolls1 : hsbRefRolls2)->value());
         refSyncing_ = false;

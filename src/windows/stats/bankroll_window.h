@@ -44,6 +44,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// The lengths the bankroll window's controls are sized by, measured at its font size.
+struct BankrollLayoutMeasures {
+    int line = 0;  // the height of a line of text
+    int scaleWidth = 0, countWidth = 0, amountWidth = 0, panelNameWidth = 0, rollsNameWidth = 0;
+    int panelWidth = 0, scaleButtonWidth = 0, playerHeight = 0;
+    double fontSize = 0;
+};
+
 class frmBankroll : public StatsWindow,
                     public BankrollGraphWindow,
                     public ContinuousRollControls,
@@ -138,12 +146,29 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the window does with each control it lays out, one row a control: the font it
+    // gives it (none: the window's own), when it shows it (none: always), the colours a
+    // load gives it, and its size (none: sized apart; a size not valid: by its caption).
+    // Walked by the load, by the choices that show or hide controls and by the resize.
+    enum class Colouring { None, Back1Text, Back1Highlight, Back2, Arrow };
+    struct LaidOut {
+        QWidget* control;
+        QFont (*face)(double fontSize);
+        bool (*shown)(const frmBankroll& window);
+        Colouring colouring;
+        QSize (*size)(const BankrollLayoutMeasures& m);
+    };
+    std::vector<LaidOut> laidOut_;
+
     void BuildMenus();
+    void ListLaidOutControls();
+    void SetFonts(double fontSize);
+    void SizeControls(const BankrollLayoutMeasures& m);
     void SetCaptions(bool design = false);
     void ArrangeControls();
     void CheckMenus();
-    void SetScaleLabels();
-    void ShowReferenceControls();
+    // Shows each control whose row says when it is shown.
+    void ShowControls();
     void PaintConnectors(QPainter& painter);
     // Paints the scale labels, the figures and the graph as they stand now.
     void PaintScaleLabels();

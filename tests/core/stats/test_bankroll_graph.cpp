@@ -543,5 +543,145 @@ TEST_F(BankrollGraphModelTest, APictureReplacesTheSegmentsBeforeIt) {
     EXPECT_TRUE(drawing.segments.empty());
 }
 
+// A shift button moves the top one grid step (50 units at the scale). Released on the
+// arrow's picture the top stays where it was put, under every adjustment mode, with the
+// scale labels and the page's first roll again; released elsewhere the graph is reset,
+// not centred, by its mode: auto-shift brings the bankroll back inside, manual keeps the
+// top, expanding and snap-back centre it again.
+TEST_F(BankrollGraphModelTest, ShiftButtonsMoveTheTopAndReadjustOnlyOffThePicture) {
+    struct Case {
+        const char* what;
+        int adjust;
+        double scale;
+        bool up, byPicture;
+        double top;    // after the shift and what follows it
+        bool figures;  // a reset shows the figures again
+    };
+    // The bankroll, high and low are 100; the top starts at 150.
+    const Case cases[] = {
+        {"up on the picture", 1, 1, true, true, 200, false},
+        {"down on the picture, the bankroll at the top", 1, 1, false, true, 100, false},
+        {"up on the picture at scale 2", 1, 2, true, true, 250, false},
+        {"down on the box, auto-shift raises it back", 1, 1, false, false, 150, true},
+        {"down on the box, manual", 0, 1, false, false, 100, true},
+        {"up on the box, manual", 0, 1, true, false, 200, true},
+        {"up on the box, snap-back centres again", 3, 1, true, false, 250, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetGameState();
+        SetDefaults();
+        Session(600, [](int) { return 100.0; });
+        BankrollGraph b = Graph(0, c.adjust);
+        b.GraphScale = b.BaseScale = W(c.scale);
+        b.GraphTop = W(150);
+        b.GraphHigh = b.GraphLow = W(100);
+        GraphWindowView view;
+        view.pictureRows = 300;
+        view.loaded = view.canBuild = view.painted = true;
+        GraphDrawing drawing;
+        drawing.Shift(b, c.up, c.byPicture, view);
+        EXPECT_EQ(b.GraphTop, W(c.top));
+        EXPECT_EQ(b.FirstRollOnPage, 526);
+        EXPECT_TRUE(drawing.scaleLabels);
+        EXPECT_EQ(drawing.figures, c.figures);
+        ASSERT_TRUE(drawing.picture);
+        EXPECT_EQ(drawing.whole.graph.GraphTop, W(c.top));
+        EXPECT_TRUE(LastErrorText().empty()) << LastErrorText();
+    }
+}
+
+// A top at the end of the range stays where it is when shifted past it: the error is
+// recorded and the picture is still drawn.
+TEST_F(BankrollGraphModelTest, AShiftPastTheEndOfTheRangeKeepsTheTop) {
+    for (const bool up : {true, false}) {
+        LastErrorText().clear();
+        BankrollGraph b = Graph(0, 0);
+        const Money edge = Money::FromRaw(up ? INT64_MAX - 10 : INT64_MIN + 10);
+        b.GraphTop = edge;
+        GraphWindowView view;
+        view.loaded = view.canBuild = true;
+        GraphDrawing drawing;
+        drawing.Shift(b, up, true, view);
+        EXPECT_EQ(b.GraphTop, edge) << up;
+        EXPECT_NE(LastErrorText().find("occurred at: Reset Bankroll Graph"), std::string::npos)
+            << LastErrorText();
+        EXPECT_TRUE(drawing.picture);
+    }
+}
+
+// The "- Scale +" button's step as the drawing records it: the new scale (the base too),
+// the scale labels and a whole picture at that scale; at the ends of the series it stays.
+TEST_F(BankrollGraphModelTest, TheScaleButtonRecordsItsStep) {
+    struct Case {
+        double scale;
+        bool up;
+        double after;
+    };
+    const Case cases[] = {
+        {1, true, 2}, {1, false, 0.4}, {100000, true, 100000}, {0.02, false, 0.02}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scale) + (c.up ? " up" : " down"));
+        gs().Bankroll(1) = W(100);
+        BankrollGraph b = Graph();
+        b.GraphScale = W(c.scale);
+        b.GraphHigh = b.GraphLow = W(100);
+        GraphWindowView view;
+        view.loaded = view.canBuild = true;
+        GraphDrawing drawing;
+        drawing.StepScale(b, c.up, view);
+        EXPECT_EQ(b.GraphScale, W(c.after));
+        EXPECT_EQ(b.BaseScale, W(c.after));
+        EXPECT_TRUE(drawing.scaleLabels);
+        ASSERT_TRUE(drawing.picture);
+        EXPECT_EQ(drawing.whole.graph.GraphScale, W(c.after));
+    }
+}
+
+// A reference picker moved: its line reads the average with Ctrl held and the bankroll
+// without; with Shift the other line reads the opposite and its picker is to follow;
+// without Shift the other line keeps what it read.
+TEST_F(BankrollGraphModelTest, ThePickersKeysChooseWhatEachLineReads) {
+    struct Case {
+        int line;
+        bool ctrl, shift, before;  // both lines read the average before, or neither
+        bool after1, after2, follows;
+    };
+    const Case cases[] = {
+        {1, false, false, false, false, false, false}, {1, true, false, false, true, false, false},
+        {1, false, true, false, false, true, true},    {1, true, true, false, true, false, true},
+        {1, false, false, true, false, true, false},   {1, true, false, true, true, true, false},
+        {1, false, true, true, false, true, true},     {1, true, true, true, true, false, true},
+        {2, false, false, false, false, false, false}, {2, true, false, false, false, true, false},
+        {2, false, true, false, true, false, true},    {2, true, true, false, false, true, true},
+        {2, false, false, true, true, false, false},   {2, true, false, true, true, true, false},
+        {2, false, true, true, true, false, true},     {2, true, true, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("line " + std::to_string(c.line) + (c.ctrl ? " ctrl" : "") +
+                     (c.shift ? " shift" : "") + (c.before ? " from averages" : ""));
+        BankrollGraph b = Graph();
+        b.RefUsesAverage1 = b.RefUsesAverage2 = c.before;
+        EXPECT_EQ(b.ReferencePickerMoved(c.line, c.ctrl, c.shift), c.follows);
+        EXPECT_EQ(b.RefUsesAverage1, c.after1);
+        EXPECT_EQ(b.RefUsesAverage2, c.after2);
+    }
+}
+
+// The moving-average length typed in: brought into 0 to 525, halves to even.
+TEST_F(BankrollGraphModelTest, ATypedAverageLengthIsBroughtIntoRange) {
+    struct Case {
+        double typed;
+        int taken;
+    };
+    const Case cases[] = {{-5, 0},    {0, 0},       {0.5, 0},     {1.5, 2},   {2.5, 2},
+                          {120, 120}, {120.6, 121}, {524.5, 524}, {525, 525}, {600, 525}};
+    for (const Case& c : cases) {
+        BankrollGraph b = Graph();
+        b.TakeAverageLength(W(c.typed));
+        EXPECT_EQ(b.AverageRolls, c.taken) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace kv
