@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include "rules/bet_groups.h"
@@ -32,25 +31,6 @@ inline __attribute__((always_inline)) bool AnyoneHolds(int bet) {
     for (int seat = 1; seat <= 8; ++seat)
         if (Holds(seat, bet)) return true;
     return false;
-}
-
-// The roll's recorder (RulesCallRecorder), read at the start of its decisions; none
-// while the roll calls the rules.
-using Recorder = std::function<void(const RulesCall&)>;
-const Recorder* recorder = nullptr;
-
-// One decision for the seat at a position of a bet of the table (1 to 93), whose amounts
-// are read without the checks, to the rules, or where `record`, to the roll's recorder.
-// The rules do nothing for a seat without an amount on the bet, so such a seat is passed
-// over here. Inline, as the decisions of a row run it eight times in a row.
-template <bool record>
-inline __attribute__((always_inline)) void DecideAt(int position, int outcome, int bet) {
-    const auto seat = static_cast<std::size_t>(kSettlingOrder[position]);
-    if (std::as_const(gs()).BetAmount.At(seat, static_cast<std::size_t>(bet)).IsZero()) return;
-    if constexpr (record)
-        (*recorder)({RulesCall::Kind::Decide, position, bet, outcome});
-    else
-        ResolveBet(position, outcome, bet);
 }
 
 // No seat 1 to 8 holds an amount on the bet: every decision of it would do nothing.
@@ -88,41 +68,15 @@ bool AnyRowMarked() {
     return marked != 0;
 }
 
-// The decisions of a row for the eight positions, to the rules or to the recorder.
-template <bool record>
-inline __attribute__((always_inline)) void DecideRowFor(int bet, int outcome) {
-#pragma GCC unroll 8
-    for (int i = 1; i <= 8; ++i) DecideAt<record>(i, outcome, bet);
-}
-
-// The recorder is asked once a row rather than once a seat: asked for each seat, it
-// costs about 1 % of a roll (bench_roll, events log off).
-__attribute__((noinline)) void DecideRow(int bet, int outcome) {
-    if (recorder != nullptr) [[unlikely]]
-        return DecideRowFor<true>(bet, outcome);
-    DecideRowFor<false>(bet, outcome);
-}
-
 // Most rows of a roll hold nothing: their test is made where the decision is asked for.
 inline __attribute__((always_inline)) void Decide(int bet, int outcome) {
-    if (!RowEmpty(bet)) DecideRow(bet, outcome);
+    if (!RowEmpty(bet)) rollRulesCalls().decideRow(bet, outcome);
 }
 
 // Two rows decided seat by seat: each seat's first bet, then its second.
-template <bool record>
-inline __attribute__((always_inline)) void PairFor(int bet1, int outcome1, int bet2, int outcome2) {
-#pragma GCC unroll 8
-    for (int i = 1; i <= 8; ++i) {
-        DecideAt<record>(i, outcome1, bet1);
-        DecideAt<record>(i, outcome2, bet2);
-    }
-}
-
 void Pair(int bet1, int outcome1, int bet2, int outcome2) {
     if (RowEmpty(bet1) && RowEmpty(bet2)) return;
-    if (recorder != nullptr) [[unlikely]]
-        return PairFor<true>(bet1, outcome1, bet2, outcome2);
-    PairFor<false>(bet1, outcome1, bet2, outcome2);
+    rollRulesCalls().decidePair(bet1, outcome1, bet2, outcome2);
 }
 
 // The first row from `bet` on marked as written since the table was last cleared; past
@@ -153,25 +107,12 @@ void RangeWithOdds(int first, int last, int oddsOffset, int outcome, int oddsOut
 }
 
 void MoveComeBets(int comeNumber, int dontComeNumber) {
-    if (recorder == nullptr) [[likely]]
-        return MoveComeBetsToNumbers(comeNumber, dontComeNumber);
-    for (int seat = 1; seat <= 8; ++seat) {
-        if (Holds(seat, kCome))
-            (*recorder)({RulesCall::Kind::MoveToNumber, seat, kCome, 0, comeNumber});
-        if (Holds(seat, kDontCome))
-            (*recorder)({RulesCall::Kind::MoveToNumber, seat, kDontCome, 0, dontComeNumber});
-    }
+    rollRulesCalls().moveComeBets(comeNumber, dontComeNumber);
 }
 
 // A line bet's odds set to the maximum, and a bet taken down, as a new point asks.
-void SetToMaximum(int seat, int bet) {
-    if (recorder != nullptr) return (*recorder)({RulesCall::Kind::SetToMaximum, seat, bet});
-    SetBetToMaximum(seat, bet);
-}
-void TakeDown(int seat, int bet) {
-    if (recorder != nullptr) return (*recorder)({RulesCall::Kind::TakeDown, seat, bet});
-    RemoveBet(seat, bet);
-}
+void SetToMaximum(int seat, int bet) { rollRulesCalls().setToMaximum(seat, bet); }
+void TakeDown(int seat, int bet) { rollRulesCalls().takeDown(seat, bet); }
 
 // The hop bet that the dice show (none shows on 2, 3, 11 and 12) wins.
 void ShownHopWins() {
@@ -506,11 +447,6 @@ void PrepareNextRoll() {
 
 }  // namespace
 
-std::function<void(const RulesCall&)>& RulesCallRecorder() {
-    static std::function<void(const RulesCall&)> hook;
-    return hook;
-}
-
 void AdvanceProgressMarks() {
     GameState& g = gs();
     if (g.UseSpecialPropBets == 0) return;
@@ -532,8 +468,6 @@ void AdvanceProgressMarks() {
 void DecideBets() {
     GameState& g = gs();
     if (g.DiceTotal < 2 || g.DiceTotal > 12) return;
-    const auto& recording = RulesCallRecorder();
-    recorder = recording ? &recording : nullptr;
     const DeferredPressUnits pressUnits;
     const bool comeOut = g.PointBeforeRoll == 0;
     const bool doubles = g.Die1 == g.Die2;
