@@ -24,25 +24,28 @@ constexpr int kLose = -1, kWin = 1, kLoseWithFlat = -2, kWinWithFlat = 2;
 
 bool Holds(int seat, int bet) { return std::as_const(gs()).BetAmount(seat, bet) > Money(); }
 
-inline __attribute__((always_inline)) bool AnyoneHolds(int bet) {
-    // A row never written since the table was last cleared holds nothing.
-    if (bet >= 0 && bet < kBetRows && !gs().BetAmount.Marked(static_cast<std::size_t>(bet)))
-        return false;
-    for (int seat = 1; seat <= 8; ++seat)
-        if (Holds(seat, bet)) return true;
+// Whether a seat 1 to 8 has an amount on a bet of the table (1 to 93) that `counts`. A row
+// never written since the table was last cleared holds nothing.
+template <typename Counts>
+inline __attribute__((always_inline)) bool AnySeatAmount(int bet, Counts counts) {
+    const GameState& g = gs();
+    if (bet < 1 || bet > 93) return false;  // no bet of the table
+    if (!g.BetAmount.Marked(static_cast<std::size_t>(bet))) return false;
+    const Money* row = g.BetAmount.values().data() + static_cast<std::size_t>(bet) * kSeats + 1;
+    for (int seat = 0; seat < 8; ++seat)
+        if (counts(row[seat])) return true;
     return false;
 }
 
-// No seat 1 to 8 holds an amount on the bet: every decision of it would do nothing.
+// AnyoneHolds and RowEmpty part on the negative amount a loaded game may hold: no seat
+// holds a bet with it (the progress marks of the multi-roll bets are kept only for a bet
+// above zero), yet the rules decide it, as they decide any amount but zero.
+inline __attribute__((always_inline)) bool AnyoneHolds(int bet) {
+    return AnySeatAmount(bet, [](Money amount) { return amount > Money(); });
+}
+// No seat 1 to 8 has an amount on the bet: every decision of it would do nothing.
 inline __attribute__((always_inline)) bool RowEmpty(int bet) {
-    const GameState& g = gs();
-    if (bet < 1 || bet > 93) return true;  // no bet of the table: nothing to decide
-    // A row never written since the table was last cleared holds nothing.
-    if (!g.BetAmount.Marked(static_cast<std::size_t>(bet))) return true;
-    const Money* row = g.BetAmount.values().data() + static_cast<std::size_t>(bet) * kSeats + 1;
-    for (int seat = 0; seat < 8; ++seat)
-        if (!row[seat].IsZero()) return false;
-    return true;
+    return !AnySeatAmount(bet, [](Money amount) { return !amount.IsZero(); });
 }
 
 // The bits of rows first to last in mark word `word` of a table.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "roll/bet_decisions.h"
@@ -363,12 +364,30 @@ TEST_F(Decisions, FirstRollAfterThePointDecidesPointSevenBets) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), Row(89, W2)), calls.end());
 }
 
+// All Small paid keeps its marks while a Make All bet is on the table; a negative amount
+// a loaded game left on Make All is no bet.
 TEST_F(Decisions, AllSmallPaidWhileMakeAllKeepsTheMarks) {
     GameState& g = gs();
-    g.SmallTallRolled = (1 << 2) | (1 << 3) | (1 << 4) | (1 << 5);
-    Decide(3, 3, 8, 8);  // the 6 completes the small numbers
-    EXPECT_NE(std::find(calls.begin(), calls.end(), Row(84, W)), calls.end());
-    EXPECT_EQ(g.SmallTallRolled & 0x7C, 0x7C);  // a Make All bet is on the table
+    for (const auto& [makeAll, kept] : {std::pair{5, 0x7C}, {-5, 0}}) {
+        SCOPED_TRACE(makeAll);
+        for (int seat = 1; seat <= 8; ++seat) g.BetAmount(seat, 86) = Money::FromWhole(makeAll);
+        g.SmallTallRolled = (1 << 2) | (1 << 3) | (1 << 4) | (1 << 5);
+        Decide(3, 3, 8, 8);  // the 6 completes the small numbers
+        EXPECT_NE(std::find(calls.begin(), calls.end(), Row(84, W)), calls.end());
+        EXPECT_EQ(g.SmallTallRolled & 0x7C, kept);
+    }
+}
+
+// A negative amount a loaded game left on a bet is an amount the rules decide: its row, and
+// a pair of which it holds one bet, are asked for like any other.
+TEST_F(Decisions, ANegativeAmountIsDecidedLikeAnyOther) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int bet = 1; bet <= 93; ++bet) g.BetAmount(seat, bet) = Money();
+    g.BetAmount(4, 49) = Money::FromWhole(-5);  // Field
+    g.BetAmount(7, 20) = Money::FromWhole(-6);  // Come 5
+    Decide(2, 3, 6, 6);
+    EXPECT_EQ(calls, Expected().Bet(49, W).Pair(20, W, 26, W2).Moves(20, 8).calls);
 }
 
 // The marks of the small (2 to 6) and tall (8 to 12) totals rolled: kept and added to
@@ -381,18 +400,20 @@ TEST_F(Decisions, ProgressMarksByTotalAndTheBetsOnTheTable) {
         int held;  // the one of bets 84 to 86 on the table, 0 for none
         int total;
         int marks;
+        int amount = 5;  // of the bet held; a negative one, as a loaded game may hold, is none
     } cases[] = {
         {84, 4, (1 << 3) | (1 << 4)},  {84, 9, 1 << 3},
         {85, 4, 1 << 9},               {85, 12, (1 << 9) | (1 << 12)},
         {86, 2, kStart | (1 << 2)},    {86, 6, kStart | (1 << 6)},
         {86, 7, kStart},               {86, 8, kStart | (1 << 8)},
         {0, 5, 0},                     {0, 10, 0},
+        {86, 4, 0, -5},                {85, 12, 0, -5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.held << " " << c.total);
         for (int seat = 1; seat <= 8; ++seat)
             for (int bet = 84; bet <= 87; ++bet) g.BetAmount(seat, bet) = Money();
-        if (c.held != 0) g.BetAmount(5, c.held) = Money::FromWhole(5);
+        if (c.held != 0) g.BetAmount(5, c.held) = Money::FromWhole(c.amount);
         g.SmallTallRolled = kStart;
         g.DiceTotal = c.total;
         AdvanceProgressMarks();
@@ -409,10 +430,11 @@ TEST_F(Decisions, ProgressMarksByTotalAndTheBetsOnTheTable) {
     struct Run {
         bool held;
         int total, after;
-    } runs[] = {{true, 6, 3}, {true, 7, 0}, {false, 6, 0}};
+        int amount = 5;
+    } runs[] = {{true, 6, 3}, {true, 7, 0}, {false, 6, 0}, {true, 6, 0, -5}};
     for (const Run& r : runs) {
-        SCOPED_TRACE(::testing::Message() << r.held << " " << r.total);
-        g.BetAmount(8, 87) = r.held ? Money::FromWhole(5) : Money();
+        SCOPED_TRACE(::testing::Message() << r.held << " " << r.total << " " << r.amount);
+        g.BetAmount(8, 87) = r.held ? Money::FromWhole(r.amount) : Money();
         g.RollsWithoutSeven = 2;
         g.DiceTotal = r.total;
         AdvanceProgressMarks();
