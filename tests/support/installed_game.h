@@ -62,7 +62,7 @@ namespace kv::test {
 inline void ClearSeams() {
     hooks() = GameHooks{};
     rollServices() = RollServices{};
-    RulesCallRecorder() = nullptr;
+    rollRulesCalls() = RollRulesCalls{};
     messageBoxSeams() = MessageBoxSeams{};
     paletteSeams() = PaletteSeams{};
     fileDialogSeams() = FileDialogSeams{};

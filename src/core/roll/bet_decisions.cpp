@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include "rules/bet_groups.h"
@@ -25,44 +24,28 @@ constexpr int kLose = -1, kWin = 1, kLoseWithFlat = -2, kWinWithFlat = 2;
 
 bool Holds(int seat, int bet) { return std::as_const(gs()).BetAmount(seat, bet) > Money(); }
 
-inline __attribute__((always_inline)) bool AnyoneHolds(int bet) {
-    // A row never written since the table was last cleared holds nothing.
-    if (bet >= 0 && bet < kBetRows && !gs().BetAmount.Marked(static_cast<std::size_t>(bet)))
-        return false;
-    for (int seat = 1; seat <= 8; ++seat)
-        if (Holds(seat, bet)) return true;
+// Whether a seat 1 to 8 has an amount on a bet of the table (1 to 93) that `counts`. A row
+// never written since the table was last cleared holds nothing.
+template <typename Counts>
+inline __attribute__((always_inline)) bool AnySeatAmount(int bet, Counts counts) {
+    const GameState& g = gs();
+    if (bet < 1 || bet > 93) return false;  // no bet of the table
+    if (!g.BetAmount.Marked(static_cast<std::size_t>(bet))) return false;
+    const Money* row = g.BetAmount.values().data() + static_cast<std::size_t>(bet) * kSeats + 1;
+    for (int seat = 0; seat < 8; ++seat)
+        if (counts(row[seat])) return true;
     return false;
 }
 
-// The roll's recorder (RulesCallRecorder), read at the start of its decisions; none
-// while the roll calls the rules.
-using Recorder = std::function<void(const RulesCall&)>;
-const Recorder* recorder = nullptr;
-
-// One decision for the seat at a position of a bet of the table (1 to 93), whose amounts
-// are read without the checks, to the rules, or where `record`, to the roll's recorder.
-// The rules do nothing for a seat without an amount on the bet, so such a seat is passed
-// over here. Inline, as the decisions of a row run it eight times in a row.
-template <bool record>
-inline __attribute__((always_inline)) void DecideAt(int position, int outcome, int bet) {
-    const auto seat = static_cast<std::size_t>(kSettlingOrder[position]);
-    if (std::as_const(gs()).BetAmount.At(seat, static_cast<std::size_t>(bet)).IsZero()) return;
-    if constexpr (record)
-        (*recorder)({RulesCall::Kind::Decide, position, bet, outcome});
-    else
-        ResolveBet(position, outcome, bet);
+// AnyoneHolds and RowEmpty part on the negative amount a loaded game may hold: no seat
+// holds a bet with it (the progress marks of the multi-roll bets are kept only for a bet
+// above zero), yet the rules decide it, as they decide any amount but zero.
+inline __attribute__((always_inline)) bool AnyoneHolds(int bet) {
+    return AnySeatAmount(bet, [](Money amount) { return amount > Money(); });
 }
-
-// No seat 1 to 8 holds an amount on the bet: every decision of it would do nothing.
+// No seat 1 to 8 has an amount on the bet: every decision of it would do nothing.
 inline __attribute__((always_inline)) bool RowEmpty(int bet) {
-    const GameState& g = gs();
-    if (bet < 1 || bet > 93) return true;  // no bet of the table: nothing to decide
-    // A row never written since the table was last cleared holds nothing.
-    if (!g.BetAmount.Marked(static_cast<std::size_t>(bet))) return true;
-    const Money* row = g.BetAmount.values().data() + static_cast<std::size_t>(bet) * kSeats + 1;
-    for (int seat = 0; seat < 8; ++seat)
-        if (!row[seat].IsZero()) return false;
-    return true;
+    return !AnySeatAmount(bet, [](Money amount) { return !amount.IsZero(); });
 }
 
 // The bits of rows first to last in mark word `word` of a table.
@@ -88,41 +71,15 @@ bool AnyRowMarked() {
     return marked != 0;
 }
 
-// The decisions of a row for the eight positions, to the rules or to the recorder.
-template <bool record>
-inline __attribute__((always_inline)) void DecideRowFor(int bet, int outcome) {
-#pragma GCC unroll 8
-    for (int i = 1; i <= 8; ++i) DecideAt<record>(i, outcome, bet);
-}
-
-// The recorder is asked once a row rather than once a seat: asked for each seat, it
-// costs about 1 % of a roll (bench_roll, events log off).
-__attribute__((noinline)) void DecideRow(int bet, int outcome) {
-    if (recorder != nullptr) [[unlikely]]
-        return DecideRowFor<true>(bet, outcome);
-    DecideRowFor<false>(bet, outcome);
-}
-
 // Most rows of a roll hold nothing: their test is made where the decision is asked for.
 inline __attribute__((always_inline)) void Decide(int bet, int outcome) {
-    if (!RowEmpty(bet)) DecideRow(bet, outcome);
+    if (!RowEmpty(bet)) rollRulesCalls().decideRow(bet, outcome);
 }
 
 // Two rows decided seat by seat: each seat's first bet, then its second.
-template <bool record>
-inline __attribute__((always_inline)) void PairFor(int bet1, int outcome1, int bet2, int outcome2) {
-#pragma GCC unroll 8
-    for (int i = 1; i <= 8; ++i) {
-        DecideAt<record>(i, outcome1, bet1);
-        DecideAt<record>(i, outcome2, bet2);
-    }
-}
-
 void Pair(int bet1, int outcome1, int bet2, int outcome2) {
     if (RowEmpty(bet1) && RowEmpty(bet2)) return;
-    if (recorder != nullptr) [[unlikely]]
-        return PairFor<true>(bet1, outcome1, bet2, outcome2);
-    PairFor<false>(bet1, outcome1, bet2, outcome2);
+    rollRulesCalls().decidePair(bet1, outcome1, bet2, outcome2);
 }
 
 // The first row from `bet` on marked as written since the table was last cleared; past
@@ -153,25 +110,12 @@ void RangeWithOdds(int first, int last, int oddsOffset, int outcome, int oddsOut
 }
 
 void MoveComeBets(int comeNumber, int dontComeNumber) {
-    if (recorder == nullptr) [[likely]]
-        return MoveComeBetsToNumbers(comeNumber, dontComeNumber);
-    for (int seat = 1; seat <= 8; ++seat) {
-        if (Holds(seat, kCome))
-            (*recorder)({RulesCall::Kind::MoveToNumber, seat, kCome, 0, comeNumber});
-        if (Holds(seat, kDontCome))
-            (*recorder)({RulesCall::Kind::MoveToNumber, seat, kDontCome, 0, dontComeNumber});
-    }
+    rollRulesCalls().moveComeBets(comeNumber, dontComeNumber);
 }
 
 // A line bet's odds set to the maximum, and a bet taken down, as a new point asks.
-void SetToMaximum(int seat, int bet) {
-    if (recorder != nullptr) return (*recorder)({RulesCall::Kind::SetToMaximum, seat, bet});
-    SetBetToMaximum(seat, bet);
-}
-void TakeDown(int seat, int bet) {
-    if (recorder != nullptr) return (*recorder)({RulesCall::Kind::TakeDown, seat, bet});
-    RemoveBet(seat, bet);
-}
+void SetToMaximum(int seat, int bet) { rollRulesCalls().setToMaximum(seat, bet); }
+void TakeDown(int seat, int bet) { rollRulesCalls().takeDown(seat, bet); }
 
 // The hop bet that the dice show (none shows on 2, 3, 11 and 12) wins.
 void ShownHopWins() {
@@ -506,11 +450,6 @@ void PrepareNextRoll() {
 
 }  // namespace
 
-std::function<void(const RulesCall&)>& RulesCallRecorder() {
-    static std::function<void(const RulesCall&)> hook;
-    return hook;
-}
-
 void AdvanceProgressMarks() {
     GameState& g = gs();
     if (g.UseSpecialPropBets == 0) return;
@@ -532,8 +471,6 @@ void AdvanceProgressMarks() {
 void DecideBets() {
     GameState& g = gs();
     if (g.DiceTotal < 2 || g.DiceTotal > 12) return;
-    const auto& recording = RulesCallRecorder();
-    recorder = recording ? &recording : nullptr;
     const DeferredPressUnits pressUnits;
     const bool comeOut = g.PointBeforeRoll == 0;
     const bool doubles = g.Die1 == g.Die2;

@@ -2,11 +2,13 @@
 // of groups and in the seat order 1, 8, 2, 7, 3, 6, 4, 5; the Come and Don't Come bets
 // travelling to their numbers; the progress of the multi-roll proposition bets; the
 // bankroll statistics; the end of a hand on a seven-out; and the preparation of the
-// next roll when the point changed. Each single decision calls the rules' ResolveBet,
-// which pays or takes the bet.
+// next roll when the point changed. The rules decide each row of bets seat by seat
+// (ResolveRow, ResolveBet for each seat), paying or taking each bet; the roll reaches them
+// through rollRulesCalls.
 #pragma once
 
-#include <functional>
+#include "rules/bet_operations.h"
+#include "rules/resolve_bet.h"
 
 namespace kv {
 
@@ -18,22 +20,25 @@ void AdvanceProgressMarks();
 // a hand and the preparation of the next roll.
 void DecideBets();
 
-// One call of the roll into the rules, as a recorder receives it.
-struct RulesCall {
-    enum class Kind { Decide, MoveToNumber, SetToMaximum, TakeDown };
-    Kind kind = Kind::Decide;
-    // A decision's position 1 to 8 (the seats 1, 8, 2, 7, 3, 6, 4, 5); the seat otherwise.
-    int who = 0;
-    int bet = 0;
-    int outcome = 0;  // a decision's -2, -1, 1 or 2
-    int to = 0;       // where a move takes the Come (45) or Don't Come (48) bet
+// The roll's calls into the rules, one plain pointer each: filled with the rules' own
+// routines, and only a test puts others in place (to watch the calls in their order, and
+// to pass them on to the rules or not). Read at each call.
+struct RollRulesCalls {
+    // The decisions of a bet for every seat holding it, in the settling order, with
+    // outcome -2, -1, 1 or 2; and of two bets seat by seat.
+    void (*decideRow)(int bet, int outcome) = &ResolveRow;
+    void (*decidePair)(int bet1, int outcome1, int bet2, int outcome2) = &ResolveRowPair;
+    // Every seat's Come bet to its number, and its Don't Come bet to its own.
+    void (*moveComeBets)(int comeNumber, int dontComeNumber) = &MoveComeBetsToNumbers;
+    // A line bet's odds set to the maximum, and a bet taken down, as a new point asks.
+    void (*setToMaximum)(int seat, int bet) = &SetBetToMaximum;
+    void (*takeDown)(int seat, int bet) = &RemoveBet;
 };
 
-// A test hook read once a roll, at the start of its decisions (and once by a new
-// session that loses the abandoned bets): while it is set, each decision, move of a
-// Come or Don't Come bet, odds bet set to its maximum and bet taken down goes to it in
-// place of the rules, so that a test sees the roll's own calls in their order and
-// nothing is settled. Empty in the program: the roll calls the rules.
-std::function<void(const RulesCall& call)>& RulesCallRecorder();
+// Inline: the roll reaches it once a decided row, so a use costs a load, not a call.
+inline RollRulesCalls& rollRulesCalls() {
+    static constinit RollRulesCalls calls;
+    return calls;
+}
 
 }  // namespace kv

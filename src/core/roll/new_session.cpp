@@ -11,7 +11,6 @@
 #include "roll/game_seeding.h"
 #include "roll/roll_services.h"
 #include "rules/bet_groups.h"
-#include "rules/resolve_bet.h"
 #include "runtime/text_convert.h"
 #include "state/dice_passing.h"
 #include "state/events_log.h"
@@ -28,21 +27,9 @@ namespace {
 void LoseAbandonedBets() {
     GameState& g = gs();
     if (g.ReturnAbandonedBets != 0) return;
-    const auto& recorder = RulesCallRecorder();
-    const auto lose = [&recorder](int position, int bet) {
-        if (recorder)
-            recorder({RulesCall::Kind::Decide, position, bet, -1});
-        else
-            ResolveBet(position, -1, bet);
-    };
-    if (g.Point != 0) {
-        for (int i = 1; i <= 8; ++i) {
-            lose(i, kPassLine);
-            lose(i, kSevenPointSeven);
-        }
-    }
-    for (int bet = kComeBets.first; bet <= kComeBets.last(); ++bet)
-        for (int i = 1; i <= 8; ++i) lose(i, bet);
+    const RollRulesCalls& rules = rollRulesCalls();
+    if (g.Point != 0) rules.decidePair(kPassLine, -1, kSevenPointSeven, -1);
+    for (int bet = kComeBets.first; bet <= kComeBets.last(); ++bet) rules.decideRow(bet, -1);
 }
 
 void RestartSessionsLogs() {

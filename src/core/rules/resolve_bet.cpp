@@ -437,4 +437,17 @@ void ResolveWorkingBet(int seat, int outcome, int bet, Money amount) {
 
 }  // namespace resolve_bet_detail
 
+void ResolveRow(int bet, int outcome) {
+#pragma GCC unroll 8
+    for (int i = 1; i <= 8; ++i) ResolveBet(i, outcome, bet);
+}
+
+void ResolveRowPair(int bet1, int outcome1, int bet2, int outcome2) {
+#pragma GCC unroll 8
+    for (int i = 1; i <= 8; ++i) {
+        ResolveBet(i, outcome1, bet1);
+        ResolveBet(i, outcome2, bet2);
+    }
+}
+
 }  // namespace kv

@@ -50,4 +50,10 @@ inline void ResolveBet(int seatIndex, int outcome, int bet) {
     resolve_bet_detail::ResolveWorkingBet(seat, outcome, bet, amount);
 }
 
+// Decides the bet of every seat holding it, in the settling order (positions 1 to 8).
+void ResolveRow(int bet, int outcome);
+// Decides two bets seat by seat in the settling order: each seat's first bet, then its
+// second.
+void ResolveRowPair(int bet1, int outcome1, int bet2, int outcome2);
+
 }  // namespace kv

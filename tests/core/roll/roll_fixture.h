@@ -1,11 +1,14 @@
 // A fresh game with the roll engine installed, recording ports, a fake clock and seeded
-// generators: whole sessions run without a window.
+// generators: whole sessions run without a window. The roll's calls into the rules settle
+// the bets; a test may watch them (WatchRulesCalls), and RollGameSettlingNothing keeps
+// them from the rules.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -27,6 +30,71 @@
 
 namespace kv::test {
 
+// One call of the roll into the rules, as a test's observer receives it.
+struct RulesCall {
+    enum class Kind { DecideRow, DecidePair, MoveComeBets, SetToMaximum, TakeDown };
+    Kind kind = Kind::DecideRow;
+    int bet = 0, outcome = 0;    // a row's bet and outcome, a pair's first; a move's Come number
+    int bet2 = 0, outcome2 = 0;  // a pair's second bet and outcome; a move's Don't Come number
+    int seat = 0;                // of a bet set to its maximum or taken down
+    friend bool operator==(const RulesCall&, const RulesCall&) = default;
+};
+
+inline void PrintTo(const RulesCall& c, std::ostream* os) {
+    static constexpr const char* kKinds[] = {"row", "pair", "move", "maximum", "down"};
+    *os << kKinds[static_cast<int>(c.kind)] << "(" << c.bet << "," << c.outcome;
+    if (c.kind == RulesCall::Kind::DecidePair || c.kind == RulesCall::Kind::MoveComeBets)
+        *os << ";" << c.bet2 << "," << c.outcome2;
+    if (c.seat != 0) *os << ";seat " << c.seat;
+    *os << ")";
+}
+
+// What watches the roll's calls into the rules: each call goes to the observer, then to the
+// rules unless `settles` is off.
+struct RulesCallsWatch {
+    std::function<void(const RulesCall&)> observer;
+    bool settles = true;
+};
+
+inline RulesCallsWatch& rulesCallsWatch() {
+    static RulesCallsWatch watch;
+    return watch;
+}
+
+namespace watched {
+inline void Tell(const RulesCall& call) {
+    if (rulesCallsWatch().observer) rulesCallsWatch().observer(call);
+}
+inline void DecideRow(int bet, int outcome) {
+    Tell({RulesCall::Kind::DecideRow, bet, outcome});
+    if (rulesCallsWatch().settles) RollRulesCalls{}.decideRow(bet, outcome);
+}
+inline void DecidePair(int bet1, int outcome1, int bet2, int outcome2) {
+    Tell({RulesCall::Kind::DecidePair, bet1, outcome1, bet2, outcome2});
+    if (rulesCallsWatch().settles) RollRulesCalls{}.decidePair(bet1, outcome1, bet2, outcome2);
+}
+inline void MoveComeBets(int comeNumber, int dontComeNumber) {
+    Tell({RulesCall::Kind::MoveComeBets, comeNumber, 0, dontComeNumber});
+    if (rulesCallsWatch().settles) RollRulesCalls{}.moveComeBets(comeNumber, dontComeNumber);
+}
+inline void SetToMaximum(int seat, int bet) {
+    Tell({RulesCall::Kind::SetToMaximum, bet, 0, 0, 0, seat});
+    if (rulesCallsWatch().settles) RollRulesCalls{}.setToMaximum(seat, bet);
+}
+inline void TakeDown(int seat, int bet) {
+    Tell({RulesCall::Kind::TakeDown, bet, 0, 0, 0, seat});
+    if (rulesCallsWatch().settles) RollRulesCalls{}.takeDown(seat, bet);
+}
+}  // namespace watched
+
+// The roll's calls into the rules go to `observer` (none: to nobody) in their order, and on
+// to the rules unless the fixture settles nothing.
+inline void WatchRulesCalls(std::function<void(const RulesCall&)> observer) {
+    rulesCallsWatch().observer = std::move(observer);
+    rollRulesCalls() = {&watched::DecideRow, &watched::DecidePair, &watched::MoveComeBets,
+                        &watched::SetToMaximum, &watched::TakeDown};
+}
+
 class RollGame : public FreshGame {
 public:
     void SetUp() override {
@@ -35,9 +103,8 @@ public:
         sessionsLogCalls() = SessionsLogCalls{};
         AfterDecisionsHook() = nullptr;
         InstallRollEngine();
-        // The roll's own logic is tested with decisions the tests make: the roll's calls
-        // into the rules settle nothing. A test that wants the rules clears the recorder.
-        RulesCallRecorder() = [](const RulesCall&) {};
+        rollRulesCalls() = RollRulesCalls{};
+        rulesCallsWatch() = RulesCallsWatch{};
         GameState& g = gs();
         g.EventsLogFileName = Path("Events Log.txt");
         g.RollThrottle = 12;
@@ -47,7 +114,8 @@ public:
         CloseDiceRollFile();
         AfterDecisionsHook() = nullptr;
         rollServices() = RollServices{};
-        RulesCallRecorder() = nullptr;
+        rollRulesCalls() = RollRulesCalls{};
+        rulesCallsWatch() = RulesCallsWatch{};
         FreshGame::TearDown();
     }
 
@@ -97,12 +165,21 @@ public:
     ScopedRecordingPorts recorders;
 };
 
-// A recorder of the roll's calls into the rules that hands each decision to `decide`
-// (position, outcome, bet) and settles nothing.
-inline std::function<void(const RulesCall&)> DecisionsTo(
-    std::function<void(int, int, int)> decide) {
+// A roll game whose calls into the rules settle nothing: a test sees which calls the roll
+// makes, or makes the decisions itself, without the bets changing under it.
+class RollGameSettlingNothing : public RollGame {
+public:
+    void SetUp() override {
+        RollGame::SetUp();
+        rulesCallsWatch().settles = false;
+        WatchRulesCalls(nullptr);
+    }
+};
+
+// An observer that hands each decided row to `decide` (bet, outcome).
+inline std::function<void(const RulesCall&)> RowsTo(std::function<void(int, int)> decide) {
     return [decide = std::move(decide)](const RulesCall& call) {
-        if (call.kind == RulesCall::Kind::Decide) decide(call.who, call.outcome, call.bet);
+        if (call.kind == RulesCall::Kind::DecideRow) decide(call.bet, call.outcome);
     };
 }
 

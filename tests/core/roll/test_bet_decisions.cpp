@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <ostream>
+#include <utility>
 #include <vector>
 
 #include "roll/bet_decisions.h"
@@ -13,20 +13,14 @@
 namespace kv::test {
 namespace {
 
-struct Call {
-    int position, outcome, bet;  // a move is recorded as position = seat, outcome 0, bet = to
-    friend bool operator==(const Call&, const Call&) = default;
-};
+using Kind = RulesCall::Kind;
 
-void PrintTo(const Call& c, std::ostream* os) {
-    *os << "(" << c.position << "," << c.outcome << "," << c.bet << ")";
-}
-
-// The calls a decision shape makes for all eight positions.
+// The calls a decision shape makes: a row decided for every seat, two rows decided seat by
+// seat, the Come bets moved.
 class Expected {
 public:
     Expected& Bet(int bet, int outcome) {
-        for (int i = 1; i <= 8; ++i) calls.push_back({i, outcome, bet});
+        calls.push_back({Kind::DecideRow, bet, outcome});
         return *this;
     }
     Expected& Bets(std::initializer_list<int> bets, int outcome) {
@@ -34,10 +28,7 @@ public:
         return *this;
     }
     Expected& Pair(int b1, int r1, int b2, int r2) {
-        for (int i = 1; i <= 8; ++i) {
-            calls.push_back({i, r1, b1});
-            calls.push_back({i, r2, b2});
-        }
+        calls.push_back({Kind::DecidePair, b1, r1, b2, r2});
         return *this;
     }
     Expected& Range(int first, int last, int outcome) {
@@ -49,19 +40,19 @@ public:
         return *this;
     }
     Expected& Moves(int come, int dontCome) {
-        for (int seat = 1; seat <= 8; ++seat) {
-            calls.push_back({seat, 0, come});
-            calls.push_back({seat, 0, dontCome});
-        }
+        calls.push_back({Kind::MoveComeBets, come, 0, dontCome});
         return *this;
     }
-    std::vector<Call> calls;
+    std::vector<RulesCall> calls;
 };
 
-class Decisions : public RollGame {
+// A row decided with the outcome.
+RulesCall Row(int bet, int outcome) { return {Kind::DecideRow, bet, outcome}; }
+
+class Decisions : public RollGameSettlingNothing {
 public:
     void SetUp() override {
-        RollGame::SetUp();
+        RollGameSettlingNothing::SetUp();
         GameState& g = gs();
         g.UseSpecialPropBets = -1;
         for (int seat = 1; seat <= 8; ++seat) {
@@ -70,11 +61,11 @@ public:
         }
         g.PlayerCount = 8;
         g.Shooter = g.OriginalShooter = 1;
-        RulesCallRecorder() = [this](const RulesCall& call) {
-            if (call.kind == RulesCall::Kind::Decide)
-                calls.push_back({call.who, call.outcome, call.bet});
-            if (call.kind == RulesCall::Kind::MoveToNumber) calls.push_back({call.who, 0, call.to});
-        };
+        WatchRulesCalls([this](const RulesCall& call) {
+            if (call.kind == Kind::DecideRow || call.kind == Kind::DecidePair ||
+                call.kind == Kind::MoveComeBets)
+                calls.push_back(call);
+        });
     }
     void Decide(int die1, int die2, int pointBefore, int priorPoint) {
         GameState& g = gs();
@@ -94,7 +85,7 @@ public:
             g.Point = 0;
         DecideBets();
     }
-    std::vector<Call> calls;
+    std::vector<RulesCall> calls;
 };
 
 constexpr int L = -1, W = 1, L2 = -2, W2 = 2;
@@ -150,7 +141,7 @@ TEST_F(Decisions, ComeOutTwelveWithTwoBarredPaysTheDontBets) {
     Decide(6, 6, 0, 0);
     Expected wins;
     wins.Bet(46, W).Bets({60, 61, 62, 63, 64}, W).Bet(48, W);
-    const std::vector<Call> tail(calls.end() - static_cast<long>(wins.calls.size()), calls.end());
+    const std::vector<RulesCall> tail(calls.end() - static_cast<long>(wins.calls.size()), calls.end());
     EXPECT_EQ(tail, wins.calls);
 }
 
@@ -201,7 +192,9 @@ TEST_F(Decisions, ShootersCountsByTheKindOfRoll) {
     }
 }
 
-TEST_F(Decisions, EveryRollDecidesSeatBySeatAndMovesLast) {
+// Every roll decides whole rows and pairs of rows, the Field among them, and moves the Come
+// bets once, after every decision, exactly when the total is a point number.
+TEST_F(Decisions, EveryRollDecidesItsRowsAndMovesLast) {
     for (const int pointBefore : {0, 4, 9}) {
         for (int a = 1; a <= 6; ++a) {
             for (int b = 1; b <= 6; ++b) {
@@ -210,39 +203,21 @@ TEST_F(Decisions, EveryRollDecidesSeatBySeatAndMovesLast) {
                 // Fresh progress marks, so that no multi-roll bet completes after the moves.
                 gs().SmallTallRolled = gs().RollsWithoutSeven = 0;
                 Decide(a, b, pointBefore, pointBefore);
-                // Positions run 1 to 8 for each bet decided; a pair runs 1, 1, 2, 2, ... 8, 8.
-                std::vector<int> positions;
-                bool moved = false;
-                for (const Call& c : calls) {
-                    if (c.outcome == 0) {
-                        moved = true;
+                int moves = 0, decisions = 0;
+                for (const RulesCall& c : calls) {
+                    if (c.kind == Kind::MoveComeBets) {
+                        ++moves;
                         continue;
                     }
-                    EXPECT_FALSE(moved) << "a decision after the moves";
-                    positions.push_back(c.position);
+                    EXPECT_EQ(moves, 0) << "a decision after the moves";
+                    ++decisions;
                 }
-                ASSERT_FALSE(positions.empty());
-                for (std::size_t i = 0; i < positions.size();) {
-                    const auto runs = [&](std::size_t width) {
-                        if (i + 8 * width > positions.size()) return false;
-                        for (std::size_t k = 0; k < 8 * width; ++k)
-                            if (positions[i + k] != static_cast<int>(k / width) + 1) return false;
-                        return true;
-                    };
-                    if (runs(1)) {
-                        i += 8;
-                    } else if (runs(2)) {
-                        i += 16;
-                    } else {
-                        ADD_FAILURE() << "positions out of order at call " << i;
-                        break;
-                    }
-                }
+                EXPECT_GT(decisions, 0);
                 const int total = a + b;
                 const bool pointNumber = total != 7 && total >= 4 && total <= 10;
-                EXPECT_EQ(moved, pointNumber);
+                EXPECT_EQ(moves, pointNumber ? 1 : 0);
                 // The Field is decided on every roll.
-                EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W, 49}), calls.end());
+                EXPECT_NE(std::find(calls.begin(), calls.end(), Row(49, W)), calls.end());
             }
         }
     }
@@ -326,11 +301,11 @@ TEST_F(Decisions, EveryTotalDecidesItsRowsInTheirOrder) {
         g.BarNumber = c.bar;
         g.SmallTallRolled = g.RollsWithoutSeven = 0;
         Decide(c.d1, c.d2, c.pointBefore, c.priorPoint);
-        const auto field = std::find(calls.begin(), calls.end(), Call{1, W, 49});
+        const auto field = std::find(calls.begin(), calls.end(), Row(49, W));
         ASSERT_NE(field, calls.end());
-        EXPECT_EQ(std::vector<Call>(calls.begin(), field), c.losing.calls);
+        EXPECT_EQ(std::vector<RulesCall>(calls.begin(), field), c.losing.calls);
         const bool pointMade = c.d1 + c.d2 == c.pointBefore;
-        std::vector<Call> winning;
+        std::vector<RulesCall> winning;
         for (auto it = field; it != calls.end(); ++it) {
             if (it->outcome < 0) continue;
             if (it->bet == 49 || it->bet == 65 || it->bet == 66 ||
@@ -371,8 +346,8 @@ TEST_F(Decisions, EveryOneRollBetLosesOnEveryDiceItDoesNotWin) {
             std::sort(expected.begin(), expected.end());
             Decide(d1, d2, 6, 6);
             std::vector<int> lost;
-            for (const Call& c : calls)
-                if (c.position == 1 && c.outcome == L && c.bet >= 56 && c.bet <= 83)
+            for (const RulesCall& c : calls)
+                if (c.kind == Kind::DecideRow && c.outcome == L && c.bet >= 56 && c.bet <= 83)
                     lost.push_back(c.bet);
             std::sort(lost.begin(), lost.end());
             EXPECT_EQ(lost, expected);
@@ -382,19 +357,37 @@ TEST_F(Decisions, EveryOneRollBetLosesOnEveryDiceItDoesNotWin) {
 
 TEST_F(Decisions, FirstRollAfterThePointDecidesPointSevenBets) {
     Decide(2, 3, 6, 0);  // a 5 on the first roll after the point of 6
-    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, L, 88}), calls.end());
-    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, L, 89}), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Row(88, L)), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Row(89, L)), calls.end());
     Decide(2, 5, 6, 0);  // a 7 on it: Point 7 wins, 7 Point 7 on its Point 7 row
-    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W, 88}), calls.end());
-    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W2, 89}), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Row(88, W)), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Row(89, W2)), calls.end());
 }
 
+// All Small paid keeps its marks while a Make All bet is on the table; a negative amount
+// a loaded game left on Make All is no bet.
 TEST_F(Decisions, AllSmallPaidWhileMakeAllKeepsTheMarks) {
     GameState& g = gs();
-    g.SmallTallRolled = (1 << 2) | (1 << 3) | (1 << 4) | (1 << 5);
-    Decide(3, 3, 8, 8);  // the 6 completes the small numbers
-    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W, 84}), calls.end());
-    EXPECT_EQ(g.SmallTallRolled & 0x7C, 0x7C);  // a Make All bet is on the table
+    for (const auto& [makeAll, kept] : {std::pair{5, 0x7C}, {-5, 0}}) {
+        SCOPED_TRACE(makeAll);
+        for (int seat = 1; seat <= 8; ++seat) g.BetAmount(seat, 86) = Money::FromWhole(makeAll);
+        g.SmallTallRolled = (1 << 2) | (1 << 3) | (1 << 4) | (1 << 5);
+        Decide(3, 3, 8, 8);  // the 6 completes the small numbers
+        EXPECT_NE(std::find(calls.begin(), calls.end(), Row(84, W)), calls.end());
+        EXPECT_EQ(g.SmallTallRolled & 0x7C, kept);
+    }
+}
+
+// A negative amount a loaded game left on a bet is an amount the rules decide: its row, and
+// a pair of which it holds one bet, are asked for like any other.
+TEST_F(Decisions, ANegativeAmountIsDecidedLikeAnyOther) {
+    GameState& g = gs();
+    for (int seat = 1; seat <= 8; ++seat)
+        for (int bet = 1; bet <= 93; ++bet) g.BetAmount(seat, bet) = Money();
+    g.BetAmount(4, 49) = Money::FromWhole(-5);  // Field
+    g.BetAmount(7, 20) = Money::FromWhole(-6);  // Come 5
+    Decide(2, 3, 6, 6);
+    EXPECT_EQ(calls, Expected().Bet(49, W).Pair(20, W, 26, W2).Moves(20, 8).calls);
 }
 
 // The marks of the small (2 to 6) and tall (8 to 12) totals rolled: kept and added to
@@ -407,18 +400,20 @@ TEST_F(Decisions, ProgressMarksByTotalAndTheBetsOnTheTable) {
         int held;  // the one of bets 84 to 86 on the table, 0 for none
         int total;
         int marks;
+        int amount = 5;  // of the bet held; a negative one, as a loaded game may hold, is none
     } cases[] = {
         {84, 4, (1 << 3) | (1 << 4)},  {84, 9, 1 << 3},
         {85, 4, 1 << 9},               {85, 12, (1 << 9) | (1 << 12)},
         {86, 2, kStart | (1 << 2)},    {86, 6, kStart | (1 << 6)},
         {86, 7, kStart},               {86, 8, kStart | (1 << 8)},
         {0, 5, 0},                     {0, 10, 0},
+        {86, 4, 0, -5},                {85, 12, 0, -5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.held << " " << c.total);
         for (int seat = 1; seat <= 8; ++seat)
             for (int bet = 84; bet <= 87; ++bet) g.BetAmount(seat, bet) = Money();
-        if (c.held != 0) g.BetAmount(5, c.held) = Money::FromWhole(5);
+        if (c.held != 0) g.BetAmount(5, c.held) = Money::FromWhole(c.amount);
         g.SmallTallRolled = kStart;
         g.DiceTotal = c.total;
         AdvanceProgressMarks();
@@ -435,10 +430,11 @@ TEST_F(Decisions, ProgressMarksByTotalAndTheBetsOnTheTable) {
     struct Run {
         bool held;
         int total, after;
-    } runs[] = {{true, 6, 3}, {true, 7, 0}, {false, 6, 0}};
+        int amount = 5;
+    } runs[] = {{true, 6, 3}, {true, 7, 0}, {false, 6, 0}, {true, 6, 0, -5}};
     for (const Run& r : runs) {
-        SCOPED_TRACE(::testing::Message() << r.held << " " << r.total);
-        g.BetAmount(8, 87) = r.held ? Money::FromWhole(5) : Money();
+        SCOPED_TRACE(::testing::Message() << r.held << " " << r.total << " " << r.amount);
+        g.BetAmount(8, 87) = r.held ? Money::FromWhole(r.amount) : Money();
         g.RollsWithoutSeven = 2;
         g.DiceTotal = r.total;
         AdvanceProgressMarks();
@@ -449,16 +445,16 @@ TEST_F(Decisions, ProgressMarksByTotalAndTheBetsOnTheTable) {
 TEST_F(Decisions, FourRollsNoSevenPaysOnTheFourth) {
     GameState& g = gs();
     for (int roll = 1; roll <= 4; ++roll) Decide(2, 2, 8, 8);
-    EXPECT_NE(std::find(calls.begin(), calls.end(), Call{1, W, 87}), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), Row(87, W)), calls.end());
     EXPECT_EQ(g.RollsWithoutSeven, 0);
 }
 
 TEST_F(Decisions, NewPointTakesDownPlaceBetsOnlyWithALineBet) {
     GameState& g = gs();
     std::vector<std::pair<int, int>> removed;
-    RulesCallRecorder() = [&removed](const RulesCall& call) {
-        if (call.kind == RulesCall::Kind::TakeDown) removed.emplace_back(call.who, call.bet);
-    };
+    WatchRulesCalls([&removed](const RulesCall& call) {
+        if (call.kind == Kind::TakeDown) removed.emplace_back(call.seat, call.bet);
+    });
     g.AutoDownPlaceBets(2) = -1;
     g.AutoDownPlaceBets(3) = -1;
     g.BetAmount(3, 43) = Money();
@@ -472,9 +468,9 @@ TEST_F(Decisions, NewPointTakesDownPlaceBetsOnlyWithALineBet) {
 TEST_F(Decisions, NewPointSetsFullOddsForTheSeatsThatAskForThem) {
     GameState& g = gs();
     std::vector<std::pair<int, int>> raised;
-    RulesCallRecorder() = [&raised](const RulesCall& call) {
-        if (call.kind == RulesCall::Kind::SetToMaximum) raised.emplace_back(call.who, call.bet);
-    };
+    WatchRulesCalls([&raised](const RulesCall& call) {
+        if (call.kind == Kind::SetToMaximum) raised.emplace_back(call.seat, call.bet);
+    });
     g.AutoTakeFullOdds(1) = g.AutoTakeFullOdds(4) = -1;
     g.AutoLayFullOdds(8) = g.AutoLayFullOdds(5) = -1;
     g.BetAmount(4, 43) = Money();  // no Pass Line bet
@@ -531,22 +527,20 @@ TEST_F(Decisions, BankrollHighsAndLowsForEverySeatAndPeriod) {
     }
 }
 
-// The decisions read the recorder at the start of each roll: a recorder put in place
-// between rolls, or taken away, is the one that runs.
-TEST_F(Decisions, ARecorderReplacedBetweenRollsIsTheOneThatRuns) {
+// The decisions call the rules through what is in place at the roll: an observer put in
+// place between rolls, or the rules put back, is what runs.
+TEST_F(Decisions, AnObserverReplacedBetweenRollsIsWhatRuns) {
     const auto refill = [] {
         for (int seat = 1; seat <= 8; ++seat)
             for (int bet = 1; bet <= 93; ++bet) gs().BetAmount(seat, bet) = Money::FromWhole(5);
     };
-    const auto record = DecisionsTo([this](int position, int outcome, int bet) {
-        calls.push_back({position, outcome, bet});
-    });
+    const auto record = [this](const RulesCall& call) { calls.push_back(call); };
     for (int round = 0; round < 2; ++round) {
-        RulesCallRecorder() = nullptr;
+        rollRulesCalls() = RollRulesCalls{};
         refill();
         Decide(3, 4, 6, 6);
         EXPECT_TRUE(calls.empty()) << "round " << round;
-        RulesCallRecorder() = record;
+        WatchRulesCalls(record);
         refill();
         Decide(3, 4, 6, 6);
         EXPECT_FALSE(calls.empty()) << "round " << round;

@@ -11,10 +11,11 @@
 namespace kv::test {
 namespace {
 
-class ChangeLog : public RollGame {
+// The rolls settle nothing: each test leaves the bets and bankrolls as the rules would.
+class ChangeLog : public RollGameSettlingNothing {
 public:
     void SetUp() override {
-        RollGame::SetUp();
+        RollGameSettlingNothing::SetUp();
         GameState& g = gs();
         g.BetNeededToShoot = 0;
         g.RecordEvents = -1;
@@ -176,9 +177,9 @@ TEST_F(ChangeLog, RollBankrollLinesAfterTheDecisions) {
     GameState& g = gs();
     g.RecordRolls = -1;
     g.BetAmount(1, 49) = M(10);
-    RulesCallRecorder() = DecisionsTo([](int position, int, int bet) {
-        if (position == 1 && bet == 49) gs().Bankroll(1) -= Money::FromWhole(10);
-    });
+    WatchRulesCalls(RowsTo([](int bet, int) {
+        if (bet == 49) gs().Bankroll(1) -= Money::FromWhole(10);  // Ann's Field bet lost
+    }));
     Roll(1, 2);
     const auto lines = LogLines();
     ASSERT_GE(lines.size(), 3u);
@@ -209,11 +210,11 @@ TEST_F(ChangeLog, SevenOutShooterLineAndANegativeBankroll) {
         g.RecordShooterChanges = -1;
         Roll(2, 2);  // the point of 4
         if (c.players > 0) g.BetAmount(1, 49) = M(15);
-        RulesCallRecorder() = DecisionsTo([](int position, int, int bet) {
-            if (position == 1 && bet == 49) gs().Bankroll(1) = Money::FromWhole(-5);
-        });
+        WatchRulesCalls(RowsTo([](int bet, int) {
+            if (bet == 49) gs().Bankroll(1) = Money::FromWhole(-5);  // Ann's Field bet lost
+        }));
         Roll(3, 4);
-        RulesCallRecorder() = [](const RulesCall&) {};
+        WatchRulesCalls(nullptr);
         const auto lines = LogLines();
         ASSERT_GE(lines.size(), 1u);
         EXPECT_EQ(lines.back(), c.line);

@@ -19,15 +19,15 @@ constexpr int kRolls = 100'000;
 constexpr int kRolls = 1'000'000;
 #endif
 
-class Conservation : public RollGame {
+// The roll's decisions are made here seat by seat through the rules' own decision, each
+// recorded with the payoff the rules added for the seat; the other calls go to the rules.
+class Conservation : public RollGameSettlingNothing {
 public:
     void SetUp() override {
-        RollGame::SetUp();
+        RollGameSettlingNothing::SetUp();
         GameState& g = gs();
         g.BetNeededToShoot = 1;
         for (int seat = 1; seat <= 8; ++seat) Seat(seat, "P" + std::to_string(seat), 1'000'000);
-        // Decisions are recorded with the payoff the rules added for the seat; the other
-        // calls go to the rules as they stand.
         const auto decide = [this](int position, int outcome, int bet) {
             GameState& game = gs();
             const int seat = SeatOfIndex(position);
@@ -42,18 +42,26 @@ public:
                 lineNet += (game.Bankroll(seat) - before) / stake;
             }
         };
-        RulesCallRecorder() = [decide](const RulesCall& call) {
+        WatchRulesCalls([decide](const RulesCall& call) {
+            const RollRulesCalls rules;
             switch (call.kind) {
-                case RulesCall::Kind::Decide:
-                    return decide(call.who, call.outcome, call.bet);
-                case RulesCall::Kind::MoveToNumber:
-                    return MoveBetToNumber(call.who, call.bet, call.to);
+                case RulesCall::Kind::DecideRow:
+                    for (int i = 1; i <= 8; ++i) decide(i, call.outcome, call.bet);
+                    return;
+                case RulesCall::Kind::DecidePair:
+                    for (int i = 1; i <= 8; ++i) {
+                        decide(i, call.outcome, call.bet);
+                        decide(i, call.outcome2, call.bet2);
+                    }
+                    return;
+                case RulesCall::Kind::MoveComeBets:
+                    return rules.moveComeBets(call.bet, call.bet2);
                 case RulesCall::Kind::SetToMaximum:
-                    return SetBetToMaximum(call.who, call.bet);
+                    return rules.setToMaximum(call.seat, call.bet);
                 case RulesCall::Kind::TakeDown:
-                    return RemoveBet(call.who, call.bet);
+                    return rules.takeDown(call.seat, call.bet);
             }
-        };
+        });
     }
     static void Keep(int seat, int bet, int amount) {
         GameState& g = gs();
@@ -103,7 +111,6 @@ TEST_F(Conservation, EveryBankrollMovesByExactlyThePayoffsOfItsDecisions) {
 // the bet wins on the come-out seven, the bankroll keeps its value (never a wrapped,
 // negative one) and the roll records the overflow as its error.
 TEST_F(RollGame, AWinPastTheLargestAmountKeepsTheBankroll) {
-    RulesCallRecorder() = nullptr;  // the rules settle the bets
     GameState& g = gs();
     Seat(1, "Ann", 1000);
     g.InputAmount = Money::FromWhole(10);

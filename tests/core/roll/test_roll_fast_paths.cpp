@@ -143,7 +143,6 @@ public:
         LastErrorText().clear();
         rollServices() = RollServices{};
         InstallRollEngine();
-        RulesCallRecorder() = nullptr;  // the rules settle the bets
         const std::filesystem::path programFolder = folder / "game";
         std::filesystem::remove_all(programFolder);
         std::filesystem::create_directories(programFolder);

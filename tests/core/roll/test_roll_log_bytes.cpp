@@ -35,7 +35,6 @@ class RollLogBytesTest : public RollGame {};
 
 TEST_F(RollLogBytesTest, ASeededGameWritesTheSameLogAndIndexBytes) {
     GameState& g = gs();
-    RulesCallRecorder() = nullptr;  // the rules settle the bets
     g.BetNeededToShoot = 0;
     const char* const names[8] = {
         "Ann", "Bob", "A player with a rather long name", "D", "Eve", "Fay", "Gus", "Hal"};

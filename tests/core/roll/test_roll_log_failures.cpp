@@ -34,7 +34,6 @@ public:
         g.EventsLogFileName = Path("Events Log.txt");
         g.RollThrottle = 12;
         InstallRollEngine();
-        RulesCallRecorder() = nullptr;  // the rules settle the bets
         g.BetNeededToShoot = 0;
         for (int seat = 1; seat <= 8; ++seat) {
             Seat(seat, "P" + std::to_string(seat), 100000);

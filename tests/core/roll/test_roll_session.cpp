@@ -537,18 +537,13 @@ TEST_F(Session, NewSessionLosesAbandonedContractBetsInPositionOrder) {
     GameState& g = gs();
     Seat(1, "Ann", 100);
     g.Point = 6;
-    std::vector<std::pair<int, int>> decided;
-    RulesCallRecorder() = DecisionsTo([&decided](int position, int outcome, int bet) {
-        EXPECT_EQ(outcome, -1);
-        decided.emplace_back(position, bet);
-    });
+    std::vector<RulesCall> decided;
+    WatchRulesCalls([&decided](const RulesCall& call) { decided.push_back(call); });
     StartNewSession(-1, 0, -1, 0);
-    ASSERT_EQ(decided.size(), 16u + 48u);
-    EXPECT_EQ(decided[0], std::make_pair(1, 43));
-    EXPECT_EQ(decided[1], std::make_pair(1, 89));
-    EXPECT_EQ(decided[2], std::make_pair(2, 43));
-    EXPECT_EQ(decided[16], std::make_pair(1, 19));
-    EXPECT_EQ(decided[17], std::make_pair(2, 19));
+    // The Pass Line and 7 Point 7 seat by seat, then each Come bet on a number for every seat.
+    std::vector<RulesCall> lost = {{RulesCall::Kind::DecidePair, 43, -1, 89, -1}};
+    for (int bet = 19; bet <= 24; ++bet) lost.push_back({RulesCall::Kind::DecideRow, bet, -1});
+    EXPECT_EQ(decided, lost);
     EXPECT_EQ(g.Point, 0);
     decided.clear();
     g.ReturnAbandonedBets = -1;
@@ -876,9 +871,9 @@ TEST_F(Session, APassWithoutDiceKeepsTheFirstRollAfterThePoint) {
     EXPECT_EQ(g.RollEventCounts(18, 0), 1);
     g.RecorderMode = 0;
     std::vector<std::pair<int, int>> decided;  // (outcome, bet) of seat 1
-    RulesCallRecorder() = DecisionsTo([&decided](int position, int outcome, int bet) {
-        if (position == 1 && (bet == 88 || bet == 89)) decided.emplace_back(outcome, bet);
-    });
+    WatchRulesCalls(RowsTo([&decided](int bet, int outcome) {
+        if (bet == 88 || bet == 89) decided.emplace_back(outcome, bet);
+    }));
     RollPad(3, 4);
     EXPECT_EQ(decided, (std::vector<std::pair<int, int>>{{1, 88}, {2, 89}}));
 }

@@ -272,6 +272,28 @@ TEST_F(BetOperations, ComeBetMovesToItsNumber) {
     EXPECT_EQ(EventsLogLines(), (std::vector<std::string>{"    Ann's Come bet moved to Come 6"}));
 }
 
+// Every seat's Come bet goes to the Come number and its Don't Come bet to the Don't Come
+// number, each with its own amount; a seat without them keeps its table as it is.
+TEST_F(BetOperations, EverySeatsComeBetsMoveToTheirNumbers) {
+    GameState& g = gs();
+    g.Point = 5;
+    for (int seat = 1; seat <= 8; ++seat) {
+        Seat(seat, "P" + std::to_string(seat), 1000);
+        if (seat == 6) continue;
+        Place(seat, 45, 10 + seat);
+        Place(seat, 48, 20 + seat);
+    }
+    MoveComeBetsToNumbers(21, 9);
+    for (int seat = 1; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        const bool held = seat != 6;
+        EXPECT_EQ(g.BetAmount(seat, 45), Money());
+        EXPECT_EQ(g.BetAmount(seat, 48), Money());
+        EXPECT_EQ(g.BetAmount(seat, 21), held ? M(10 + seat) : Money());
+        EXPECT_EQ(g.BetAmount(seat, 9), held ? M(20 + seat) : Money());
+    }
+}
+
 TEST_F(BetOperations, DontComeMovesOntoItsNumberDespiteTheDirectBetRule) {
     GameState& g = gs();
     g.Point = 9;

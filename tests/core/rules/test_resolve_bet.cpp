@@ -433,6 +433,43 @@ TEST_F(Resolve, SeatsAreSettledInTheRailOrder) {
     EXPECT_EQ(gs().Bankroll(5 + 36), M(105));
 }
 
+// A row is decided for every seat holding the bet in the settling order (seats 1, 8, 2, 7,
+// 3, 6, 4, 5), a seat without it passed over; a pair seat by seat, each seat's first bet and
+// then its second. Each loss writes its line as it is decided.
+TEST_F(Resolve, RowsAreDecidedSeatBySeatInTheSettlingOrder) {
+    GameState& g = gs();
+    g.EventsLogFileName = g.ProgramFolder + "Events Log.txt";
+    g.RecordEvents = -1;
+    g.RecordBetsLost = -1;
+    const char* const names[9] = {"", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8"};
+    // Every seat but 7 on the Field and on Big 6; a lost Field bet comes down.
+    const auto layFields = [] {
+        for (int seat = 1; seat <= 8; ++seat)
+            if (seat != 7) Bet(seat, 49, 10 + seat);
+    };
+    for (int seat = 1; seat <= 8; ++seat) {
+        Seat(seat, names[seat], 1000);
+        if (seat != 7) Bet(seat, 50, 20 + seat);
+    }
+    Dice(3, 4);
+    layFields();
+    ResolveRow(49, -1);
+    std::vector<std::string> expected = {"    Losses:"};
+    for (const int seat : {1, 8, 2, 3, 6, 4, 5})
+        expected.push_back("      S" + std::to_string(seat) + " lost $" +
+                           std::to_string(10 + seat) + " on Field");
+    EXPECT_EQ(EventsLogLines(), expected);
+    layFields();
+    ResolveRowPair(50, -1, 49, -1);
+    for (const int seat : {1, 8, 2, 3, 6, 4, 5}) {
+        expected.push_back("      S" + std::to_string(seat) + " lost $" +
+                           std::to_string(20 + seat) + " on Big 6");
+        expected.push_back("      S" + std::to_string(seat) + " lost $" +
+                           std::to_string(10 + seat) + " on Field");
+    }
+    EXPECT_EQ(EventsLogLines(), expected);
+}
+
 // The house edge per decision from the default payoffs over the 36 outcomes.
 double EdgePerDecision(int bet, double stake, const std::vector<int>& wins,
                        const std::vector<int>& losses) {

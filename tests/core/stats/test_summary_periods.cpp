@@ -18,7 +18,6 @@ class SummaryPeriodsTest : public RollGame {
 public:
     void SetUp() override {
         RollGame::SetUp();
-        RulesCallRecorder() = nullptr;  // the rules settle the bets
         Seat(1, "Ann", kBankroll);
         Seat(2, "Bob", kBankroll);
     }

@@ -24,7 +24,6 @@ class LogPlayTest : public RollGame {
 protected:
     void SetUp() override {
         RollGame::SetUp();
-        RulesCallRecorder() = nullptr;  // the rules settle the bets
         InstallLogWindows();
         sessionsView() = SessionsView{};
         GameState& g = gs();
