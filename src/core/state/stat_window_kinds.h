@@ -38,36 +38,23 @@ struct StatWindowKeep {
     int fileSlot;
 };
 
+// One kind's entry: its fields in the game state are named from the kind's name.
+#define KV_STAT_WINDOW_KIND(Kind, fileSlot)                                                        \
+    StatWindowKeep {                                                                               \
+        StatWindowId::Kind, "frm" #Kind, &GameState::Kind##FormCount, &GameState::Kind##FormTop,   \
+            &GameState::Kind##FormLeft, &GameState::Kind##FormHeight, &GameState::Kind##FormWidth, \
+            &WindowsToReopen::Kind, fileSlot                                                       \
+    }
+
 // In the order the default game opens them again, which is their order in the file.
 inline constexpr StatWindowKeep kStatWindowKinds[] = {
-    {StatWindowId::Summary, "frmSummary", &GameState::SummaryFormCount, &GameState::SummaryFormTop,
-     &GameState::SummaryFormLeft, &GameState::SummaryFormHeight, &GameState::SummaryFormWidth,
-     &WindowsToReopen::Summary, 10},
-    {StatWindowId::Bankroll, "frmBankroll", &GameState::BankrollFormCount,
-     &GameState::BankrollFormTop, &GameState::BankrollFormLeft, &GameState::BankrollFormHeight,
-     &GameState::BankrollFormWidth, &WindowsToReopen::Bankroll, 15},
-    {StatWindowId::RollTotals, "frmRollTotals", &GameState::RollTotalsFormCount,
-     &GameState::RollTotalsFormTop, &GameState::RollTotalsFormLeft,
-     &GameState::RollTotalsFormHeight, &GameState::RollTotalsFormWidth,
-     &WindowsToReopen::RollTotals, 20},
-    {StatWindowId::RollFreqs, "frmRollFreqs", &GameState::RollFreqsFormCount,
-     &GameState::RollFreqsFormTop, &GameState::RollFreqsFormLeft, &GameState::RollFreqsFormHeight,
-     &GameState::RollFreqsFormWidth, &WindowsToReopen::RollFreqs, 26},
-    {StatWindowId::BetResults, "frmBetResults", &GameState::BetResultsFormCount,
-     &GameState::BetResultsFormTop, &GameState::BetResultsFormLeft,
-     &GameState::BetResultsFormHeight, &GameState::BetResultsFormWidth,
-     &WindowsToReopen::BetResults, 31},
-    {StatWindowId::BetTrends, "frmBetTrends", &GameState::BetTrendsFormCount,
-     &GameState::BetTrendsFormTop, &GameState::BetTrendsFormLeft, &GameState::BetTrendsFormHeight,
-     &GameState::BetTrendsFormWidth, &WindowsToReopen::BetTrends, 36},
-    {StatWindowId::CheckStacks, "frmCheckStacks", &GameState::CheckStacksFormCount,
-     &GameState::CheckStacksFormTop, &GameState::CheckStacksFormLeft,
-     &GameState::CheckStacksFormHeight, &GameState::CheckStacksFormWidth,
-     &WindowsToReopen::CheckStacks, 41},
-    {StatWindowId::Hands, "frmHands", &GameState::HandsFormCount, &GameState::HandsFormTop,
-     &GameState::HandsFormLeft, &GameState::HandsFormHeight, &GameState::HandsFormWidth,
-     &WindowsToReopen::Hands, 46},
+    KV_STAT_WINDOW_KIND(Summary, 10),     KV_STAT_WINDOW_KIND(Bankroll, 15),
+    KV_STAT_WINDOW_KIND(RollTotals, 20),  KV_STAT_WINDOW_KIND(RollFreqs, 26),
+    KV_STAT_WINDOW_KIND(BetResults, 31),  KV_STAT_WINDOW_KIND(BetTrends, 36),
+    KV_STAT_WINDOW_KIND(CheckStacks, 41), KV_STAT_WINDOW_KIND(Hands, 46),
 };
+
+#undef KV_STAT_WINDOW_KIND
 
 inline constexpr std::size_t kStatWindowKindCount = std::size(kStatWindowKinds);
 

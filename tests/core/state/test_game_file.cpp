@@ -751,32 +751,27 @@ TEST_F(GameFileTest, EveryWindowOfTheSecondWindowRecordHasItsOwnSlots) {
         float GameState::*height;
         float GameState::*width;
     };
-    using G = GameState;
-    using O = WindowsToReopen;
+    // A window's fields are named from its name; `live` is its open flag or count.
+#define KV_GROUP(label, Name, live, slot)                                                        \
+    Group {                                                                                      \
+        label, slot, &GameState::Name##Form##live, &WindowsToReopen::Name,                       \
+            &GameState::Name##FormTop, &GameState::Name##FormLeft, &GameState::Name##FormHeight, \
+            &GameState::Name##FormWidth                                                          \
+    }
     const Group groups[] = {
-        {"sessions", 0, &G::SessionsFormOpen, &O::Sessions, &G::SessionsFormTop,
-         &G::SessionsFormLeft, &G::SessionsFormHeight, &G::SessionsFormWidth},
-        {"events log", 5, &G::EventsLogFormOpen, &O::EventsLog, &G::EventsLogFormTop,
-         &G::EventsLogFormLeft, &G::EventsLogFormHeight, &G::EventsLogFormWidth},
-        {"summary", 10, &G::SummaryFormCount, &O::Summary, &G::SummaryFormTop,
-         &G::SummaryFormLeft, &G::SummaryFormHeight, &G::SummaryFormWidth},
-        {"bankroll", 15, &G::BankrollFormCount, &O::Bankroll, &G::BankrollFormTop,
-         &G::BankrollFormLeft, &G::BankrollFormHeight, &G::BankrollFormWidth},
-        {"roll totals", 20, &G::RollTotalsFormCount, &O::RollTotals, &G::RollTotalsFormTop,
-         &G::RollTotalsFormLeft, &G::RollTotalsFormHeight, &G::RollTotalsFormWidth},
-        {"roll freqs", 26, &G::RollFreqsFormCount, &O::RollFreqs, &G::RollFreqsFormTop,
-         &G::RollFreqsFormLeft, &G::RollFreqsFormHeight, &G::RollFreqsFormWidth},
-        {"bet results", 31, &G::BetResultsFormCount, &O::BetResults, &G::BetResultsFormTop,
-         &G::BetResultsFormLeft, &G::BetResultsFormHeight, &G::BetResultsFormWidth},
-        {"bet trends", 36, &G::BetTrendsFormCount, &O::BetTrends, &G::BetTrendsFormTop,
-         &G::BetTrendsFormLeft, &G::BetTrendsFormHeight, &G::BetTrendsFormWidth},
-        {"check stacks", 41, &G::CheckStacksFormCount, &O::CheckStacks, &G::CheckStacksFormTop,
-         &G::CheckStacksFormLeft, &G::CheckStacksFormHeight, &G::CheckStacksFormWidth},
-        {"hands", 46, &G::HandsFormCount, &O::Hands, &G::HandsFormTop, &G::HandsFormLeft,
-         &G::HandsFormHeight, &G::HandsFormWidth},
-        {"hot keys", 51, &G::HotKeysFormOpen, &O::HotKeys, &G::HotKeysFormTop,
-         &G::HotKeysFormLeft, &G::HotKeysFormHeight, &G::HotKeysFormWidth},
+        KV_GROUP("sessions", Sessions, Open, 0),
+        KV_GROUP("events log", EventsLog, Open, 5),
+        KV_GROUP("summary", Summary, Count, 10),
+        KV_GROUP("bankroll", Bankroll, Count, 15),
+        KV_GROUP("roll totals", RollTotals, Count, 20),
+        KV_GROUP("roll freqs", RollFreqs, Count, 26),
+        KV_GROUP("bet results", BetResults, Count, 31),
+        KV_GROUP("bet trends", BetTrends, Count, 36),
+        KV_GROUP("check stacks", CheckStacks, Count, 41),
+        KV_GROUP("hands", Hands, Count, 46),
+        KV_GROUP("hot keys", HotKeys, Open, 51),
     };
+#undef KV_GROUP
     GameState& g = gs();
     int k = 0;
     for (const Group& group : groups) {
