@@ -350,6 +350,40 @@ TEST_F(ProbabilityTableTest, AxisWeights) {
     EXPECT_EQ(locked, 4);
 }
 
+// Each axis of each die writes its own two faces (1-6: columns 2 and 7, 2-5: 3 and 6,
+// 3-4: 4 and 5; die 1 in row 12, die 2 in row 13), locked at the axis weight, and the four
+// other faces share the rest; an effectiveness above 100 counts as 100 on either die.
+TEST_F(ProbabilityTableTest, EveryAxisOfEitherDieWritesItsTwoFaces) {
+    const struct {
+        int axis, lower, upper;
+    } axes[] = {{0, 2, 7}, {1, 3, 6}, {2, 4, 5}};
+    for (const auto& a : axes)
+        for (int die = 0; die < 2; ++die) {
+            SCOPED_TRACE(::testing::Message() << "axis " << a.axis << " die " << die + 1);
+            SetUp();
+            // The other die fair (0 %) about the 1-6 axis; this one at 25 %: 12500 a face,
+            // and (100000 - 25000) / 4 = 18750 for each of the other four.
+            if (die == 0)
+                ApplyShooterAxes(25, a.axis, 0, 0);
+            else
+                ApplyShooterAxes(0, 0, 25, a.axis);
+            const int row = 12 + die;
+            for (int column = 2; column <= 7; ++column) {
+                const bool axisFace = column == a.lower || column == a.upper;
+                EXPECT_EQ(W(column, row), axisFace ? 12500 : 18750) << "column " << column;
+                EXPECT_EQ(M().Flags(row, column) != 0, axisFace) << "column " << column;
+            }
+        }
+    for (int die = 0; die < 2; ++die) {
+        SCOPED_TRACE(::testing::Message() << "150 % on die " << die + 1);
+        SetUp();
+        ApplyShooterAxes(die == 0 ? 150 : 0, 0, die == 0 ? 0 : 150, 0);
+        EXPECT_EQ(W(2, 12 + die), 0);
+        EXPECT_EQ(W(7, 12 + die), 0);
+        EXPECT_EQ(W(3, 12 + die), 25000);
+    }
+}
+
 // Random entries, locks and unlocks: every weight stays in range, the combinations add
 // up to about 100000, and locked totals and free-form faces are the sums of their
 // combinations.

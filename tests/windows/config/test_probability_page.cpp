@@ -168,6 +168,52 @@ TEST_F(ProbabilityPageTest, ActiveButtonAndAxes) {
     EXPECT_EQ(page().lblPercentageDice->text(), QStringLiteral("Percentage Dice"));
 }
 
+// While the axis panels are open they take the page: the Active and Unlock buttons, the
+// rolls-out-of box and the four display options are disabled, and the focus is in die 1's
+// box; Cancel gives them back and changes no cell. The boxes take two decimals and no
+// minus sign, and each die's chosen axis, through its own buttons, writes its two faces.
+TEST_F(ProbabilityPageTest, TheAxisPanelsTakeThePageWhileOpen) {
+    ProbabilityPage& p = page();
+    const std::vector<QWidget*> paused = {p.cmdProbabilityActive, p.cmdUnLock, p.txtRollsOutOf,
+                                          p.optProbability[0],   p.optProbability[1],
+                                          p.optProbability[2],   p.optProbability[3]};
+    const ProbabilityMatrix before = gs().ProbMatrix;
+    p.mnuAxes->trigger();
+    EXPECT_TRUE(p.mnuAxes->isChecked());
+    for (QWidget* c : paused) EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_TRUE(p.txtDie1SE->hasFocus());
+    p.txtDie1SE->selectAll();
+    Type(p.txtDie1SE, QStringLiteral("-12.345"));
+    EXPECT_EQ(p.txtDie1SE->text(), QStringLiteral("12.34"));
+    p.cmdAxisCancel->click();
+    EXPECT_FALSE(p.mnuAxes->isChecked());
+    EXPECT_FALSE(p.picAxisDie1->isVisible());
+    for (QWidget* c : paused) EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_EQ(gs().ProbMatrix, before);
+    EXPECT_EQ(p.txtDie1SE->text(), QStringLiteral("12.34")) << "kept for the next opening";
+
+    // 25 % each: the axis faces 12500, the other four 18750.
+    const struct {
+        int axis, lower, upper;
+    } axes[] = {{0, 2, 7}, {1, 3, 6}, {2, 4, 5}};
+    for (const auto& a : axes) {
+        SCOPED_TRACE(a.axis);
+        p.mnuAxes->trigger();
+        p.txtDie1SE->setText(QStringLiteral("25"));
+        p.txtDie2SE->setText(QStringLiteral("25"));
+        p.optDie1Axis[static_cast<std::size_t>(a.axis)]->click();
+        p.optDie2Axis[static_cast<std::size_t>(2 - a.axis)]->click();
+        p.cmdAxisOK->click();
+        const auto& other = axes[2 - a.axis];
+        for (int column = 2; column <= 7; ++column) {
+            EXPECT_EQ(W(column, 12), column == a.lower || column == a.upper ? 12500 : 18750)
+                << "die 1, column " << column;
+            EXPECT_EQ(W(column, 13), column == other.lower || column == other.upper ? 12500 : 18750)
+                << "die 2, column " << column;
+        }
+    }
+}
+
 TEST_F(ProbabilityPageTest, FileCommands) {
     GameState& g = gs();
     page().PressCell(1, 6);
