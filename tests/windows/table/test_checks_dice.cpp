@@ -733,14 +733,21 @@ TEST_F(Sprites, LammersSitOnTheirBets) {
 }
 
 // The high spotlight on an upright felt of RGB(10, 20, 30), the table at the origin.
-void DrawHighSpotlight(TablePictures& pictures, SpritePictures& sprites, int width) {
+// The high spotlight on a plain felt, the table unturned or turned a quarter (its centre
+// line then running down the picture, the origin `quarterOrigin` pixels down).
+void DrawHighSpotlight(TablePictures& pictures, SpritePictures& sprites, int width,
+                       int quarterOrigin = 0) {
     GameState& g = gs();
+    const bool turned = quarterOrigin != 0;
     g.TableDrawWidth = width;
-    g.TableScaleCosX = g.TableScaleCosY = 1;
-    g.TableScaleSinX = g.TableScaleSinY = 0;
+    g.TableScaleCosX = g.TableScaleCosY = turned ? 0 : 1;
+    g.TableScaleSinX = g.TableScaleSinY = turned ? 1 : 0;
     g.TableOriginX = 0;
-    g.TableOriginY = 0;
-    pictures.SetTableSize(1300, 600);
+    g.TableOriginY = quarterOrigin;
+    if (turned)
+        pictures.SetTableSize(600, 1300);
+    else
+        pictures.SetTableSize(1300, 600);
     pictures.hotspots.Clear(RGB(10, 20, 30));
     g.Spotlight = 3;
     DrawTableSpotlight(pictures, sprites);
@@ -762,16 +769,7 @@ TEST_F(Sprites, SpotlightRaisesTheCentreAndKeepsTheCorners) {
 // The patches follow the table's rotation: turned a quarter, the layout line y = 260 runs
 // down the picture at x = 260 and the centre x goes to y = origin - x.
 TEST_F(Sprites, SpotlightPatchesTurnWithTheTable) {
-    GameState& g = gs();
-    g.TableDrawWidth = 500;
-    g.TableScaleCosX = g.TableScaleCosY = 0;
-    g.TableScaleSinX = g.TableScaleSinY = 1;
-    g.TableOriginX = 0;
-    g.TableOriginY = 1200;
-    pictures.SetTableSize(600, 1300);
-    pictures.hotspots.Clear(RGB(10, 20, 30));
-    g.Spotlight = 3;
-    DrawTableSpotlight(pictures, sprites);
+    DrawHighSpotlight(pictures, sprites, 500, 1200);
     for (int x : {244, 434, 624, 814, 1004})
         EXPECT_EQ(pictures.hotspots.GetPixel(260, 1200 - x), RGB(239, 249, 255)) << x;
     EXPECT_EQ(pictures.hotspots.GetPixel(500, 260), RGB(10, 20, 30));
