@@ -120,6 +120,14 @@ TEST(RollPadGrid, ChoosesTheGridByTheAreaShape) {
         {PadLayout::Box, 200, 10, kPadDown, 6, 6, 33, true},
         {PadLayout::Faces, 300, 100, kPadAcross, 2, 6, 50, true},
         {PadLayout::Faces, 100, 100, kPadDown, 6, 2, 50, true},
+        // The edges: twice the height equal to the width is not across; twice the width
+        // equal to the height still gives the three rows.
+        {PadLayout::Totals, 220, 110, kPadThreeRows, 3, 5, 44, true},
+        {PadLayout::Totals, 221, 110, kPadAcross, 1, 11, 20, true},
+        {PadLayout::Totals, 100, 200, kPadThreeRows, 3, 5, 20, true},
+        {PadLayout::Totals, 100, 201, kPadDown, 11, 1, 100, false},
+        {PadLayout::Triangle, 240, 120, kPadDown, 11, 6, 40, true},
+        {PadLayout::Faces, 101, 100, kPadAcross, 2, 6, 16, true},
     };
     for (const Case& c : cases) {
         const PadGrid g = ChoosePadGrid(c.layout, c.w, c.h, kPadDown);
@@ -131,6 +139,20 @@ TEST(RollPadGrid, ChoosesTheGridByTheAreaShape) {
     }
     EXPECT_EQ(PadButtonHeight(100, 1), 100);
     EXPECT_EQ(PadButtonHeight(-5, 6), 0);
+}
+
+// The layout bits are tested in the order 1, 2, 4, 8: the first set wins.
+TEST(RollPadGrid, TheFirstLayoutBitOfTheOptionsWins) {
+    const std::pair<std::int32_t, PadLayout> cases[] = {
+        {1 + 2 + 4 + 8, PadLayout::Totals}, {2 + 4 + 8, PadLayout::Triangle},
+        {4 + 8 + 64, PadLayout::Box},       {8 + 32, PadLayout::Faces},
+        {2 + 16, PadLayout::Triangle},
+    };
+    for (const auto& [bits, layout] : cases) {
+        std::int32_t options = bits;
+        EXPECT_EQ(PadLayoutFromOptions(options), layout) << bits;
+        EXPECT_EQ(options, bits) << "a word with a layout is kept";
+    }
 }
 
 TEST(RollPadGrid, OptionsWithoutALayoutGiveTheTriangle) {
@@ -172,6 +194,8 @@ TEST(RollPadDrawing, MarksTheLastRollOrThePicks) {
     EXPECT_EQ(marked(PadLayout::Box, roll34), (std::vector<std::string>{"3:3.4"}));
     EXPECT_EQ(marked(PadLayout::Faces, roll34), (std::vector<std::string>{"1:3", "2:4"}));
     EXPECT_EQ(marked(PadLayout::Faces, PadMarks{3, 4, 5, 0}), (std::vector<std::string>{"1:5"}));
+    // A face picked for die 2 alone also takes the marks from the last roll.
+    EXPECT_EQ(marked(PadLayout::Faces, PadMarks{3, 4, 0, 2}), (std::vector<std::string>{"2:2"}));
     // Colours by total and by face.
     const auto buttons = PadButtons(PadLayout::Totals, kPadThreeRows, {});
     EXPECT_EQ(buttons[0].colorIndex, 0);  // 2

@@ -79,6 +79,27 @@ TEST_F(Refusals, EachRefusalShowsItsTextAndRollsNothing) {
     }
 }
 
+// The bets that let the shooter roll: a Pass Line or a Don't Pass bet where a line bet
+// is required, any of bets 1 to 93 (the first and the last included) where any bet is.
+TEST_F(Refusals, TheBetsThatLetTheShooterRoll) {
+    struct Case {
+        int betNeeded, bet;
+    };
+    const Case cases[] = {{1, 43}, {1, 46}, {2, 1}, {2, 43}, {2, 93}};
+    Seat(1, "Ann", 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule " << c.betNeeded << " bet " << c.bet);
+        shown.clear();
+        gs().BetNeededToShoot = c.betNeeded;
+        gs().BetAmount(1, c.bet) = Money::FromWhole(5);
+        const std::int32_t rolls = gs().RollEventCounts(18, 0);
+        RollPad(3, 4);
+        EXPECT_EQ(gs().RollEventCounts(18, 0), rolls + 1);
+        for (const ShownMessage& m : shown) EXPECT_EQ(m.title.find("Required"), std::string::npos);
+        gs().BetAmount(1, c.bet) = Money();
+    }
+}
+
 TEST_F(Refusals, RollLimitRefusedWithItsText) {
     gs().BetNeededToShoot = 0;
     gs().RollEventCounts(18, 0) = 2'000'000'000;

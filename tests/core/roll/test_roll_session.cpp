@@ -855,6 +855,19 @@ TEST_F(Session, StartOfRollCopiesOnlyOnceThePassHasItsDice) {
 // A pass that ends without dice (here at the end of a played-back dice roll file) leaves
 // the point history alone: the next roll is still the first after the point was set, so
 // the Point 7 and 7 Point 7 bets are decided on it.
+// Each pass takes every seat's bankroll less what it has on the table before the dice
+// decide anything: the money the seat has left to bet.
+TEST_F(Session, EachPassTakesTheAvailableBankrollBeforeTheDice) {
+    GameState& g = gs();
+    Seat(1, "Ann", 100);
+    Seat(2, "Bob", 50);
+    g.TotalOnTable(1) = Money::FromWhole(12);
+    g.TotalOnTable(2) = Money::FromDouble(7.5);
+    RollPad(3, 4);
+    EXPECT_EQ(g.LastAvailableBankroll(1), Money::FromWhole(88));
+    EXPECT_EQ(g.LastAvailableBankroll(2), Money::FromDouble(42.5));
+}
+
 TEST_F(Session, APassWithoutDiceKeepsTheFirstRollAfterThePoint) {
     GameState& g = gs();
     Seat(1, "Ann", 100);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "bet_fixture.h"
@@ -533,6 +534,77 @@ TEST_F(Settle, EveryButtonOfTheWindowForAWinningBet) {
         EXPECT_EQ(g.BetAmount(1, 49), M(after));
         EXPECT_EQ(g.LastWinSettleChoice(1), button);
         Put(1, 49, Money());
+    }
+}
+
+// Each button of the window for a lost Field bet of 10: no bet, the same bet, the
+// remainder (nothing of a whole loss), pressed one unit (5 on a bet of 10), pressed
+// double. The choice is the seat's losing one; its winning one stays.
+TEST_F(Settle, EveryButtonOfTheWindowForALosingBet) {
+    GameState& g = gs();
+    g.HandleLosingBets(1) = 0;  // manual: the window
+    g.LastWinSettleChoice(1) = 5;
+    const std::pair<int, double> cases[] = {{0, 0}, {1, 10}, {2, 0}, {3, 15}, {4, 20}};
+    for (const auto& [button, after] : cases) {
+        SCOPED_TRACE(button);
+        Pick(button);
+        Decided(1, 49, 10, -10);
+        FindPressUnit(1, 49);  // as the decision finds it
+        SettleLosingBet(1);
+        EXPECT_EQ(g.BetAmount(1, 49), M(after));
+        EXPECT_EQ(g.LastLossSettleChoice(1), button);
+        EXPECT_EQ(g.LastWinSettleChoice(1), 5);
+        Put(1, 49, Money());
+    }
+}
+
+// The button the window offers first: the seat's last choice for a loss when the bet
+// lost, else (a win, and a bet returned with nothing paid) its last choice for a win.
+TEST_F(Settle, TheDefaultButtonIsTheLastChoiceOfItsKind) {
+    GameState& g = gs();
+    g.HandleWinningBets(1) = 0;
+    g.HandleLosingBets(1) = 0;
+    g.LastWinSettleChoice(1) = 3;
+    g.LastLossSettleChoice(1) = 1;
+    int offered = -1;
+    SetSettleBetDialogShower([&offered](int) {
+        offered = SettleDefaultButton();
+        ChooseSettleOption(1);  // the same bet
+    });
+    struct Case {
+        const char* what;
+        std::function<void()> settle;
+        int offered;
+    };
+    const Case cases[] = {
+        {"won",
+         [] {
+             Decided(1, 49, 10, 10);
+             SettleWinningBet(1);
+         },
+         3},
+        {"lost",
+         [] {
+             Decided(1, 49, 10, -10);
+             SettleLosingBet(1);
+         },
+         1},
+        {"returned",
+         [&g] {
+             Put(1, 21, M(10));
+             Decided(1, 27, 10, 0);
+             g.BetWorkingState(1, 27) = 0;
+             SettleReturnedBet(1);
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.LastWinSettleChoice(1) = 3;
+        g.LastLossSettleChoice(1) = 1;
+        offered = -1;
+        c.settle();
+        EXPECT_EQ(offered, c.offered);
     }
 }
 

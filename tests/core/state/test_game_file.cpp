@@ -432,6 +432,7 @@ TEST_F(GameFileTest, OpeningCorrectsSettings) {
         {"language 7 gives English", [&] { g.Language = 7; }, [&] { return g.Language == 0; }},
         {"language -1 gives English", [&] { g.Language = -1; }, [&] { return g.Language == 0; }},
         {"language 5 stays", [&] { g.Language = 5; }, [&] { return g.Language == 5; }},
+        {"language 6 gives English", [&] { g.Language = 6; }, [&] { return g.Language == 0; }},
         {"info tips 9 give 0", [&] { g.InfoTips = 9; }, [&] { return g.InfoTips == 0; }},
         {"info tips 4 stay", [&] { g.InfoTips = 4; }, [&] { return g.InfoTips == 4; }},
         {"font size 20 gives 13", [&] { g.BaseFontSize = 20; },
@@ -540,6 +541,31 @@ TEST_F(GameFileTest, OpeningCorrectsSettings) {
              return w.mnuStatusView(0) == 0 && w.mnuStatusView(1) == 0 &&
                     w.mnuStatusView(2) == -1 && w.mnuStatusView(3) == 0 && w.mnuStatusView(4) == 0;
          }},
+        // Layouts 94 and 98 check the first and the last placement item, 93 none.
+        {"layouts 93, 94 and 98", [] {},
+         [&] {
+             for (const auto& [layout, item] : {std::pair{94, 0}, {98, 4}, {93, -1}}) {
+                 SetDefaults();
+                 g.StatusBoxLayout = layout;
+                 w.mnuStatusView.Fill(-1);
+                 std::string layoutPath = Path("layout.crp");
+                 SaveGame(layoutPath);
+                 if (!OpenGame(layoutPath)) return false;
+                 for (int i = 0; i <= 4; ++i)
+                     if (w.mnuStatusView(i) != (i == item ? -1 : 0)) return false;
+             }
+             return true;
+         }},
+        {"the key-in box sits 11 pixels up and left of its spot of the selected seat",
+         [&] {
+             g.SelectedPlayer = 2;
+             w.EnterBetTag = "33";
+             g.ChipSpotX(2, 33) = 200;
+             g.ChipSpotY(2, 33) = 150;
+             g.ChipSpotX(2, 1) = g.ChipSpotY(2, 1) = 0;
+             w.EnterBetLeft = w.EnterBetTop = 0;
+         },
+         [&] { return w.EnterBetLeft == 189 && w.EnterBetTop == 139; }},
         {"layout 99 checks none",
          [&] {
              g.StatusBoxLayout = 99;
@@ -591,7 +617,10 @@ TEST_F(GameFileTest, OpeningCorrectsSettings) {
         std::string path = Path("odd.crp");
         SaveGame(path);
         if (c.what == std::string("the dice total is the dice") ||
-            c.what == std::string("the angle's cosine and sine"))
+            c.what == std::string("the angle's cosine and sine") ||
+            c.what == std::string(
+                          "the key-in box sits 11 pixels up and left of its spot of the selected "
+                          "seat"))
             c.saved();  // values the file does not hold, set again before opening
         ASSERT_TRUE(OpenGame(path));
         EXPECT_TRUE(c.opened());
@@ -605,6 +634,11 @@ TEST_F(GameFileTest, SettleOptionsAreCorrected) {
     g.SettleAmount(3, 6) = Money::FromWhole(-4);
     g.SettleOperator(3, 9) = 4;
     g.SettleUnits(3, 7) = Money::FromWhole(7);
+    // The last option, 12, is checked like the others.
+    g.SettleAmount(3, 12) = Money::FromWhole(-2);
+    g.SettleOperator(3, 12) = -1;
+    g.SettleUnits(3, 12) = Money::FromWhole(9);
+    g.SettleUnits(3, 11) = Money::FromWhole(6);
     std::string path = Path("settle.crp");
     SaveGame(path);
     ASSERT_TRUE(OpenGame(path));
@@ -612,12 +646,19 @@ TEST_F(GameFileTest, SettleOptionsAreCorrected) {
     EXPECT_EQ(g.SettleAmount(3, 6), Money());
     EXPECT_EQ(g.SettleOperator(3, 9), 0);
     EXPECT_EQ(g.SettleUnits(3, 7), Money());
+    EXPECT_EQ(g.SettleAmount(3, 12), Money());
+    EXPECT_EQ(g.SettleOperator(3, 12), 0);
+    EXPECT_EQ(g.SettleUnits(3, 12), Money());
+    EXPECT_EQ(g.SettleUnits(3, 11), Money::FromWhole(6)) << "6 is the last units code kept";
 }
 
 TEST_F(GameFileTest, NamedFilesThatAreGoneGiveNoticesAndLoadingGoesOn) {
     GameState& g = gs();
     Seat(*this, 1, "Ann", "10");
     g.DiceRollFileName = Path("rolls.dce");
+    g.RollFileNextRoll = 9;
+    g.RollFileLastRoll = 8;
+    g.RecorderMode = 1;
     g.SessionsLogFileName(1) = Path("elsewhere/ann.slg");
     std::string path = Path("files.crp");
     SaveGame(path);
@@ -626,7 +667,11 @@ TEST_F(GameFileTest, NamedFilesThatAreGoneGiveNoticesAndLoadingGoesOn) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "Missing Dice Roll File");
     EXPECT_EQ(g.DiceRollFileName, "");
+    // The recorder is off, at roll 1.
     EXPECT_EQ(g.RollFileNextRoll, 1);
+    EXPECT_EQ(g.RollFileLastRoll, 0);
+    EXPECT_EQ(g.RollFileAnchor, 1);
+    EXPECT_EQ(g.RecorderMode, 0);
     EXPECT_EQ(shown[1].title, "Sessions Log Not Found");
     EXPECT_EQ(g.SessionsLogFileName(1), Path("ann.slg"));
 }

@@ -27,7 +27,9 @@ TEST_F(ProbabilityFileTest, FairMatrix) {
     for (int column = 2; column <= 7; ++column) EXPECT_EQ(m.Weight(6, column), 2778);  // total 7
     EXPECT_EQ(m.Weight(11, 2), 2778);                                                  // total 12
     EXPECT_EQ(m.Weight(11, 3), 0);
-    EXPECT_EQ(m.Weight(12, 7), 16667);
+    for (int row : {12, 13})  // die 1, die 2
+        for (int column = 2; column <= 7; ++column)
+            EXPECT_EQ(m.Weight(row, column), 16667) << "row " << row << ", face " << column - 1;
 }
 
 TEST_F(ProbabilityFileTest, RoundTripsEveryCell) {

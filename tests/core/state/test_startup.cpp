@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "game/game_file.h"
+#include "ports/recording_ports.h"
 #include "roll/random_generators.h"
 #include "state/startup.h"
 #include "state_fixture.h"
@@ -225,6 +226,102 @@ TEST_F(StartupTest, AnErrorAsksWhetherToGoOn) {
     EXPECT_FALSE(StartUp(env));
     EXPECT_EQ(shownAbout, 1) << "No ends the start-up at once";
     EXPECT_FALSE(std::filesystem::exists(Path("default.crp")));
+}
+
+// Each library missing alone, and both: the flags, the generator left in use (the last
+// of 3, 4, 5, 2 and 1 that could be chosen) and the message, whose paragraphs stand two
+// line breaks apart with none before the first.
+TEST_F(StartupTest, EachMissingLibraryHasItsParagraphAndItsGenerator) {
+    const std::string first =
+        "Unable to locate a support file called MT19937AR.DLL\r"
+        "This file is needed to operate random number generators #1, #6, and #8.";
+    const std::string second =
+        "Unable to locate a support file called COKUS.DLL\r"
+        "This file is needed to operate random number generators #2 and #7.";
+    const std::string closing =
+        "\r\rThis problem usually happens when a user drags Kestrova' main game file out of its "
+        "installed location and drops it on the desktop to create a shortcut.\r\r";
+    struct Case {
+        bool firstMissing, secondMissing;
+        int flags, rngType;
+        std::string opening;
+    };
+    const Case cases[] = {
+        {true, false, 1, 2, first + closing},
+        {false, true, 2, 1, second + closing},
+        {true, true, 3, 5, first + "\r\r" + second + closing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        ResetGameState();
+        shown.clear();
+        ProgramGenerators().SetLibraryMissing(GeneratorLibrary::First, c.firstMissing);
+        ProgramGenerators().SetLibraryMissing(GeneratorLibrary::Second, c.secondMissing);
+        ASSERT_TRUE(StartUp(env));
+        EXPECT_EQ(gs().MissingDllFlags, c.flags);
+        EXPECT_EQ(gs().RngType, c.rngType);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text.substr(0, c.opening.size()), c.opening);
+    }
+}
+
+// Blanks inside the quotes go too; the message of a name it cannot open shows the
+// command line as it came, blanks and quotes included.
+TEST_F(StartupTest, TheCommandLineIsTrimmedInsideItsQuotesButShownAsItCame) {
+    SaveDefaultGame();
+    std::filesystem::rename(Path("default.crp"), Path("blank.crp"));
+    env.commandLine = "\"  " + Path("blank.crp") + "  \"";
+    ASSERT_TRUE(StartUp(env));
+    EXPECT_EQ(gs().GameFileName, Path("blank.crp"));
+    EXPECT_TRUE(shown.empty());
+
+    ResetGameState();
+    Touch("notes.txt");
+    env.commandLine = "  \"" + Path("notes.txt") + "\" ";
+    ASSERT_TRUE(StartUp(env));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "  \"" + Path("notes.txt") +
+                                 "\" \r\rThis is not a recognized Kestrova game file.");
+}
+
+// Showing the table window draws and sizes it, which marks the game changed; the start-up
+// counts the game unchanged after it.
+TEST_F(StartupTest, ShowingTheTableLeavesTheGameUnchanged) {
+    hooks().ShowMainWindow = [] { gs().GameChanged = -1; };
+    ASSERT_TRUE(StartUp(env));
+    EXPECT_EQ(gs().GameChanged, 0);
+}
+
+// The stick person calls a shooter coming out at the end of the start-up, and says
+// nothing while a point is on.
+TEST_F(StartupTest, TheComingOutCallOnlyWithoutAPoint) {
+    Touch("Mary01.stk");
+    for (int point : {0, 6}) {
+        SCOPED_TRACE(point);
+        ResetGameState();
+        SetDefaults();
+        gs().ProgramFolder = folder.string() + "/";
+        gs().StickPersonVoices = {"1", "Mary"};
+        gs().StickPersonVoice = 1;
+        gs().PlayerNames(1) = "Ann";
+        gs().PlayerCount = 1;
+        gs().Shooter = 1;
+        gs().Point = point;
+        gs().RollEventCounts(0, 0) = 5;  // not a new hand
+        std::string path = Path("default.crp");
+        SaveGame(path);
+        ResetGameState();
+        auto sound = std::make_unique<RecordingSoundPort>();
+        RecordingSoundPort& heard = *sound;
+        ports().SetSound(std::move(sound));
+        ASSERT_TRUE(StartUp(env));
+        std::vector<std::string> played;
+        for (const auto& e : heard.Events())
+            if (e.kind == RecordingSoundPort::Event::Kind::Sync) played.push_back(e.path);
+        ports().SetSound(nullptr);
+        EXPECT_EQ(played, point == 0 ? std::vector<std::string>{Path("Mary17.stk")}
+                                     : std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -194,6 +194,25 @@ TEST_F(InfoTip, IsCentredOnThePlayersChecksOfTheSpot) {
     EXPECT_DOUBLE_EQ(tip.centreY, LayoutY(300, 200));
 }
 
+// The spots at both ends of the bets, and of the rail slots, show their tip on the
+// second tick.
+TEST_F(InfoTip, TheFirstAndLastSpotsShowTheirTipsToo) {
+    GameState& g = gs();
+    g.InfoTips = kTipNamesAndAmounts;
+    g.RailStacks(2, 4) = 108;
+    for (int spot : {1, 93, 101, 104}) {
+        SCOPED_TRACE(spot);
+        const int row = spot > 100 ? g.RailStacks(g.SelectedPlayer, spot - 100) : spot;
+        Bet(row, 5_m);
+        TableMouseState mouse;
+        mouse.SpotUnderMouse = spot;
+        InfoTipContent tip;
+        EXPECT_EQ(InfoTipTick(mouse, tip), InfoTipAction::Nothing);
+        EXPECT_EQ(InfoTipTick(mouse, tip), InfoTipAction::Show);
+        EXPECT_EQ(tip.spot, row);
+    }
+}
+
 TEST_F(InfoTip, ShowsOneTickAfterTheMouseArrivedAndHidesOverTheKeyedInBet) {
     GameState& g = gs();
     g.InfoTips = kTipNamesAndAmounts;

@@ -71,6 +71,18 @@ TEST_F(Palette, SetAllSwatchesAndDefaults) {
     EXPECT_EQ(gs().RYONColors(5), Rgb(255, 0, 0));
 }
 
+// Default on a roll totals window's background: the preview, the bars and the label all
+// go to black.
+TEST_F(Palette, DefaultTurnsTheBackgroundPreviewBlack) {
+    ColorPalette p(4);
+    p.PickColour(Rgb(12, 34, 56));
+    ASSERT_EQ(p.Preview(), Rgb(12, 34, 56));
+    p.LoadDefaults();
+    EXPECT_EQ(p.Preview(), 0);
+    EXPECT_EQ(p.Bars(), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(p.RgbLabel(0), "Red 0    Green 0    Blue 0");
+}
+
 TEST_F(Palette, DiceRollFilesColoursTakeTheirContrast) {
     ColorPalette p(2);
     p.SelectSlot(4);

@@ -191,6 +191,27 @@ TEST_F(FileDialogOk, SessionsLogs) {
     EXPECT_EQ(Ok("Open sessions log", "moved", ".slg"), FileDialogOutcome::Accepted);
 }
 
+// Save as copies the seat's log and keeps the old one; a file that stood under the new
+// name goes after the overwrite question, also when the seat has no log yet.
+TEST_F(FileDialogOk, SaveSessionsLogAsCopiesTheLogOverAnOldFile) {
+    GameState& g = gs();
+    g.SessionsPlayer = 4;
+    g.SessionsLogFileName(4) = Make("ann.slg", "Data Format 5.0 the log");
+    Make("kept.slg", "an older file");
+    Reply(6);  // overwrite
+    EXPECT_EQ(Ok("Save sessions log as", "kept", ".slg"), FileDialogOutcome::Accepted);
+    EXPECT_EQ(Read("ann.slg"), "Data Format 5.0 the log");
+    EXPECT_EQ(Read("kept.slg"), "Data Format 5.0 the log");
+    EXPECT_EQ(g.SessionsLogFileName(4), Path("kept.slg"));
+
+    g.SessionsLogFileName(4) = Path("not yet.slg");
+    Make("stale.slg", "an older file");
+    Reply(6);
+    EXPECT_EQ(Ok("Save sessions log as", "stale", ".slg"), FileDialogOutcome::Accepted);
+    EXPECT_FALSE(std::filesystem::exists(Path("stale.slg")));
+    EXPECT_EQ(g.SessionsLogFileName(4), Path("stale.slg"));
+}
+
 // A pipe or a folder is never taken for a file: every operation refuses it at once
 // (a pipe without a writer never blocks the dialog), with the message for a path,
 // file or device error, and nothing is done with it.
@@ -279,6 +300,61 @@ TEST_F(FileDialogOk, DeleteKeyLetsGoOfTheFileInUse) {
     EXPECT_TRUE(FileDialogDeleteFile(folder.string(), "dice.rol"));
     EXPECT_FALSE(std::filesystem::exists(Path("dice.rol")));
     EXPECT_TRUE(gs().DiceRollFileName.empty());
+}
+
+// Each of the six kinds remembers its own folder; any other kind none.
+TEST_F(FileDialogOk, EachKindHasItsOwnRememberedFolder) {
+    GameState& g = gs();
+    const std::pair<const char*, std::string*> kinds[] = {
+        {"Session file", &g.GameFileFolder},        {"Auto-bet file", &g.AutoBetFileFolder},
+        {"Roll file", &g.RollFileFolder},           {"Prob file", &g.ProbFileFolder},
+        {"Sessions log file", &g.SessionsLogFolder}, {"Events log file", &g.EventsLogFolder},
+    };
+    for (const auto& [kind, folder] : kinds) EXPECT_EQ(RememberedFolder(kind), folder) << kind;
+    for (const char* other : {"", "session file", "Hot-key file"})
+        EXPECT_EQ(RememberedFolder(other), nullptr) << other;
+}
+
+// Deleting the file in use of the dialog's kind lets go of it: the probability table
+// becomes untitled and changed, the editor's script loses its file and counts as changed,
+// the sessions log takes the player's default name as a new file.
+TEST_F(FileDialogOk, DeletingTheFileInUseOfEachKind) {
+    GameState& g = gs();
+    int scriptCaptions = 0;
+    std::vector<bool> logUpdates;
+    fileDialogSeams().AutoBetFileDeleted = [&scriptCaptions] { ++scriptCaptions; };
+    fileDialogSeams().UpdateSessionsLog = [&logUpdates](bool newFile) {
+        logUpdates.push_back(newFile);
+    };
+
+    g.FileDialogKind = "Prob file";
+    g.ProbFileName = Make("loaded.prb");
+    g.ProbChanged = 0;
+    Reply(6);
+    EXPECT_TRUE(FileDialogDeleteFile(folder.string(), "loaded.prb"));
+    EXPECT_EQ(g.ProbFileName, "");
+    EXPECT_EQ(g.ProbChanged, -1);
+
+    g.FileDialogKind = "Auto-bet file";
+    g.AutoBetEditPlayer = 2;
+    g.AutoBetFileName(2) = Make("mine.bet");
+    g.AutoBetModified(2) = 0;
+    Reply(6);
+    EXPECT_TRUE(FileDialogDeleteFile(folder.string(), "mine.bet"));
+    EXPECT_EQ(g.AutoBetFileName(2), "");
+    EXPECT_EQ(g.AutoBetModified(2), -1);
+    EXPECT_EQ(scriptCaptions, 1);
+
+    g.FileDialogKind = "Sessions log file";
+    g.SessionsPlayer = 3;
+    g.PlayerNames(3) = "cy";
+    g.SessionsLogFileName(3) = Make("old.slg");
+    Reply(6);
+    EXPECT_TRUE(FileDialogDeleteFile(folder.string(), "old.slg"));
+    EXPECT_EQ(g.SessionsLogFileName(3), g.ProgramFolder + "cy.slg");
+    EXPECT_EQ(logUpdates, std::vector<bool>{true});
+
+    fileDialogSeams() = FileDialogSeams{};
 }
 
 TEST(FileDialogTexts, EveryLanguageHasEveryMessage) {

@@ -10,6 +10,8 @@
 #include "ui/window_helpers_qt.h"
 
 #include <string>
+#include <array>
+#include <set>
 
 #include "../../core/roll/roll_fixture.h"
 #include "picture.h"
@@ -261,6 +263,66 @@ TEST_F(PadWindow, ButtonsCarryTheRaisedFrameOfTheWindowHelpers) {
     // Inside the frame, away from the label, the button's own colour.
     EXPECT_EQ(picture.pixel(3, top + 3) & 0xFFFFFF, fill & 0xFFFFFF);
     EXPECT_EQ(picture.pixel(w - 4, top + h - 4) & 0xFFFFFF, fill & 0xFFFFFF);
+}
+
+// The mark of the last roll is a dotted ring one pixel inside its button: black dots on
+// its top and left edges, white dots on its right and bottom edges; an unmarked button's
+// ring there stays the raised frame's (white top and left, dark grey right and bottom).
+TEST_F(PadWindow, TheMarkIsDottedBlackAboveAndLeftWhiteBelowAndRight) {
+    GameState& g = gs();
+    g.RYONOptions = kPadBox;
+    g.Die1 = g.Die2 = 6;  // 6.6, the last cell of the box, is marked
+    frmRYON* pad = Open(240, 180);
+    const PadGeometry geometry = pad->Geometry();
+    const int w = geometry.buttonWidth, h = geometry.buttonHeight;
+    ASSERT_GT(w, 8);
+    ASSERT_GT(h, 8);
+    const QImage& picture = pad->PadPicture();
+    const QRgb black = 0, white = 0xFFFFFF, grey = 0x808080;
+    // The ring of the cell (column, row), one pixel inside its edges.
+    const auto ring = [&](int column, int row) {
+        const int x = (column - 1) * w, y = geometry.buttonsTop + (row - 1) * h;
+        std::set<QRgb> top, left, right, bottom;
+        for (int i = x + 2; i <= x + w - 3; ++i) {
+            top.insert(picture.pixel(i, y + 1) & 0xFFFFFF);
+            bottom.insert(picture.pixel(i, y + h - 2) & 0xFFFFFF);
+        }
+        for (int j = y + 2; j <= y + h - 3; ++j) {
+            left.insert(picture.pixel(x + 1, j) & 0xFFFFFF);
+            right.insert(picture.pixel(x + w - 2, j) & 0xFFFFFF);
+        }
+        return std::array<std::set<QRgb>, 4>{top, left, right, bottom};
+    };
+    const auto marked = ring(6, 6);
+    EXPECT_EQ(marked[0], (std::set<QRgb>{black, white}));
+    EXPECT_EQ(marked[1], (std::set<QRgb>{black, white}));
+    EXPECT_EQ(marked[2], (std::set<QRgb>{white, grey}));
+    EXPECT_EQ(marked[3], (std::set<QRgb>{white, grey}));
+    const auto plain = ring(5, 6);
+    EXPECT_EQ(plain[0], std::set<QRgb>{white});
+    EXPECT_EQ(plain[1], std::set<QRgb>{white});
+    EXPECT_EQ(plain[2], std::set<QRgb>{grey});
+    EXPECT_EQ(plain[3], std::set<QRgb>{grey});
+}
+
+// The counter's strip is black beyond the counter's 180 pixels, also where buttons were
+// drawn before the counter was switched on.
+TEST_F(PadWindow, TheCounterStripIsBlackBeyondTheCounter) {
+    GameState& g = gs();
+    g.RYONOptions = kPadBox;
+    frmRYON* pad = Open(300, 240);
+    ASSERT_FALSE(pad->mnuRollCounter->isChecked());
+    pad->mnuRollCounter->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pad->mnuRollCounter->isChecked());
+    const QImage& picture = pad->PadPicture();
+    const int lineHeight = pad->CounterLineHeight();
+    ASSERT_GT(picture.width(), 200);
+    int notBlack = 0;
+    for (int y = 0; y < lineHeight; ++y)
+        for (int x = 180; x < picture.width(); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) != 0) ++notBlack;
+    EXPECT_EQ(notBlack, 0);
 }
 
 // With the default colours each total's button has its group's colour and a label in the

@@ -24,6 +24,7 @@
 #include "rules/settle_bets.h"
 #include "rules/settle_dialog.h"
 #include "state/game_state.h"
+#include "state/reload_open_forms.h"
 #include "table/table_marks.h"
 
 namespace kv::test {
@@ -468,6 +469,23 @@ TEST_F(SettleWindow, WhatAsksToStopTheRollsAndHowOften) {
 
 // The two modifier buttons show their captions in each language, and the pointer goes to
 // the default button when SnapMouse is on.
+// The window stays loaded, hidden, between decisions; a change of language reaches it
+// through the reload of the open windows.
+TEST_F(SettleWindow, TheReloadOfTheOpenWindowsPutsTheHiddenWindowIntoTheNewLanguage) {
+    GameState& g = gs();
+    WinningFieldBet();
+    WhenSettled([](frmSettleBet& w) { w.cmdHandle[1]->click(); });
+    SettleWinningBet(1);
+    ASSERT_NE(SettleBetWindow(), nullptr);
+    ASSERT_FALSE(SettleBetWindow()->isVisible());
+    g.Language = 2;
+    ReloadOpenForms();
+    EXPECT_EQ(SettleBetWindow()->cmdHandle[5]->text().toStdString(), "&Gleiche Wette");
+    EXPECT_EQ(SettleBetWindow()->cmdHandle[6]->text().toStdString(), "&Wette");
+    g.Language = 0;
+    ReloadOpenForms();
+}
+
 TEST_F(SettleWindow, ModifierCaptionsInEveryLanguageAndThePointerOnTheDefault) {
     GameState& g = gs();
     auto input = std::make_unique<RecordingInputPort>();

@@ -446,6 +446,29 @@ TEST_F(Sprites, DiscPixels) {
     DrawDisc(q, 10, 10, 0.5, 0);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) ASSERT_EQ(q.GetPixel(x, y), kWhite);
+    // A pixel whose centre lies exactly on the rim is set: radius 0.5 about (10, 10.5)
+    // reaches the centres (9.5, 10.5) and (10.5, 10.5).
+    Picture rim(20, 20, kWhite);
+    DrawDisc(rim, 10, 10.5, 0.5, 0);
+    std::set<std::pair<int, int>> onRim;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if (rim.GetPixel(x, y) == 0u) onRim.insert({x, y});
+    EXPECT_EQ(onRim, (std::set<std::pair<int, int>>{{9, 10}, {10, 10}}));
+}
+
+// A check's label is centred one pixel right of and below the point it is given: its
+// left at X + 1 - half its width, its top at Y + 1 - half its height, in the font the
+// label leaves selected.
+TEST_F(Sprites, TheLabelStandsOnePixelRightOfAndBelowItsCentre) {
+    Picture tools(100, 100, kWhite);
+    ASSERT_GT(PrintCheckLabel(tools, 6, 100, 20, 0, 50, 50), 0);
+    Picture expected(100, 100, kWhite);
+    expected.SelectFont(tools.CurrentFont());
+    const QSize e = expected.GetTextExtent(QStringLiteral("$"));
+    expected.SetTextColor(0);
+    expected.TextOut(51 - e.width() / 2, 51 - e.height() / 2, QStringLiteral("$"));
+    EXPECT_EQ(tools.Image(), expected.Image());
 }
 
 TEST_F(Sprites, LabelThatFitsNowhereIsLeftOff) {
@@ -710,14 +733,21 @@ TEST_F(Sprites, LammersSitOnTheirBets) {
 }
 
 // The high spotlight on an upright felt of RGB(10, 20, 30), the table at the origin.
-void DrawHighSpotlight(TablePictures& pictures, SpritePictures& sprites, int width) {
+// The high spotlight on a plain felt, the table unturned or turned a quarter (its centre
+// line then running down the picture, the origin `quarterOrigin` pixels down).
+void DrawHighSpotlight(TablePictures& pictures, SpritePictures& sprites, int width,
+                       int quarterOrigin = 0) {
     GameState& g = gs();
+    const bool turned = quarterOrigin != 0;
     g.TableDrawWidth = width;
-    g.TableScaleCosX = g.TableScaleCosY = 1;
-    g.TableScaleSinX = g.TableScaleSinY = 0;
+    g.TableScaleCosX = g.TableScaleCosY = turned ? 0 : 1;
+    g.TableScaleSinX = g.TableScaleSinY = turned ? 1 : 0;
     g.TableOriginX = 0;
-    g.TableOriginY = 0;
-    pictures.SetTableSize(1300, 600);
+    g.TableOriginY = quarterOrigin;
+    if (turned)
+        pictures.SetTableSize(600, 1300);
+    else
+        pictures.SetTableSize(1300, 600);
     pictures.hotspots.Clear(RGB(10, 20, 30));
     g.Spotlight = 3;
     DrawTableSpotlight(pictures, sprites);
@@ -736,6 +766,16 @@ TEST_F(Sprites, SpotlightRaisesTheCentreAndKeepsTheCorners) {
 
 // At width 500 the square is 152 pixels (radius 76), small enough that the five patches
 // along y 260 stand apart: each is brightened on its own centre and nowhere else.
+// The patches follow the table's rotation: turned a quarter, the layout line y = 260 runs
+// down the picture at x = 260 and the centre x goes to y = origin - x.
+TEST_F(Sprites, SpotlightPatchesTurnWithTheTable) {
+    DrawHighSpotlight(pictures, sprites, 500, 1200);
+    for (int x : {244, 434, 624, 814, 1004})
+        EXPECT_EQ(pictures.hotspots.GetPixel(260, 1200 - x), RGB(239, 249, 255)) << x;
+    EXPECT_EQ(pictures.hotspots.GetPixel(500, 260), RGB(10, 20, 30));
+    EXPECT_TRUE(LastErrorText().empty());
+}
+
 TEST_F(Sprites, SpotlightBrightensFivePatchesOnTheirCentres) {
     DrawHighSpotlight(pictures, sprites, 500);
     const ColorRef felt = RGB(10, 20, 30);

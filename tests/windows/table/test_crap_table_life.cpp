@@ -531,6 +531,59 @@ TEST_F(TableLifeWindow, TheDefaultGameReopensItsWindowsInTheirOrder) {
     EXPECT_TRUE(names.empty());
 }
 
+// Each window reopens from its own open slot of the default game and from no other; the
+// windows open before the game is opened close first.
+TEST_F(TableLifeWindow, TheDefaultGameReopensOnlyTheWindowsItsFileHasOpen) {
+    GameState& g = gs();
+    struct Case {
+        const char* name;
+        std::int32_t GameState::*slot;
+    };
+    const Case cases[] = {
+        {"frmDiceRollFiles", &GameState::DiceRollFilesFormOpen},
+        {"frmAutoPlay", &GameState::AutoPlayFormOpen},
+        {"frmAutoBet", &GameState::AutoBetFormOpen},
+        {"frmRYON", &GameState::RYONFormOpen},
+        {"frmSessions", &GameState::SessionsFormOpen},
+        {"frmEventsLog", &GameState::EventsLogFormOpen},
+        {"frmSummary", &GameState::SummaryFormCount},
+        {"frmBankroll", &GameState::BankrollFormCount},
+        {"frmRollTotals", &GameState::RollTotalsFormCount},
+        {"frmRollFreqs", &GameState::RollFreqsFormCount},
+        {"frmBetResults", &GameState::BetResultsFormCount},
+        {"frmBetTrends", &GameState::BetTrendsFormCount},
+        {"frmCheckStacks", &GameState::CheckStacksFormCount},
+        {"frmHands", &GameState::HandsFormCount},
+        {"frmHotKeys", &GameState::HotKeysFormOpen},
+        {"frmMove", &GameState::MoveFormOpen},
+    };
+    const auto moveShown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmMove*>(w) != nullptr && w->isVisible()) return true;
+        return false;
+    };
+    std::string saved = Path("default.crp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The window of the case before stays open.
+        for (const Case& each : cases) g.*each.slot = 0;
+        g.*c.slot = -1;
+        SaveGame(saved);
+        ASSERT_TRUE(OpenGame(saved));
+        QApplication::processEvents();
+        std::vector<std::string> names;
+        ports().Windows().ForEachNamed([&names](std::string_view name, OpenWindow&) {
+            if (name != "frmCrapTable") names.emplace_back(name);
+        });
+        const bool move = std::string(c.name) == "frmMove";
+        EXPECT_EQ(names, move ? std::vector<std::string>{} : std::vector<std::string>{c.name});
+        EXPECT_EQ(moveShown(), move);
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != table.get() && w->isVisible()) w->close();
+    QApplication::processEvents();
+}
+
 // A default game saved with the table window off the screen reopens it on the work area
 // (above its top edge: at the top; beyond its right edge: 400 twips of it left in sight),
 // and the corrected place stays in the game's place variables.

@@ -313,6 +313,15 @@ TEST_F(FileWindow, LayoutFromTheFontAndTheSize) {
     QCoreApplication::processEvents();
     EXPECT_EQ(f.filFiles->geometry(), files);
     EXPECT_EQ(f.drvDrive->geometry(), drive);
+    // 280 by 190 is still too small; one pixel more each way lays the window out again.
+    f.resize(280, 190);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.filFiles->geometry(), files);
+    EXPECT_EQ(f.drvDrive->geometry(), drive);
+    f.resize(281, 191);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.width(), 281);
+    expectLayout();
     f.cmdCancel->click();
 }
 
