@@ -73,6 +73,7 @@ TEST(EditorViewLayout, TwoRowsPlaceEveryButtonBoxAndList) {
         std::size_t list;
         std::int32_t cmdLeft, cmdTop, picLeft, picTop, picWidth, listLeft;
     };
+    // clang-format off
     const Place places[] = {
         {kLogic, 32, 381, 32, 401, 113, 32},
         {kVariables, 145, 381, 144, 401, 240, 145},
@@ -80,6 +81,7 @@ TEST(EditorViewLayout, TwoRowsPlaceEveryButtonBoxAndList) {
         {kFunctions, 32, 441, 32, 461, 113, 32},
         {kAction, 145, 441, 144, 461, 240, 145},
     };
+    // clang-format on
     for (const Place& p : places) {
         SCOPED_TRACE(p.list);
         EXPECT_EQ(l.cmd[p.list].left, p.cmdLeft);
