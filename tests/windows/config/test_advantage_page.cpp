@@ -96,14 +96,19 @@ TEST_F(AdvantagePageTest, ValuesColouredBySignOrContrastOnDark) {
 TEST_F(AdvantagePageTest, LabelsAreWhiteOnBlue) {
     Open(kTabAdvantage);
     const QImage image = Picture();
-    const int top = page().vsbAdvantage->y();
-    std::set<QRgb> colours;
-    for (int y = top; y < top + window->PayoffRowHeight() - 2; ++y)
-        for (int x = page().lblAdvTitle[0]->x() + 2; x < page().lblAdvTitle[1]->x() - 1; ++x)
-            colours.insert(image.pixel(x, y) & 0xFFFFFF);
-    EXPECT_TRUE(colours.count(0x0000FF));
-    EXPECT_TRUE(colours.count(0xFFFFFF));
-    EXPECT_FALSE(colours.count(0x000000));
+    const int rh = window->PayoffRowHeight();
+    // The first visible row and the last, LC rows below it.
+    for (const int row : {0, page().vsbAdvantage->pageStep()}) {
+        SCOPED_TRACE(row);
+        const int top = page().vsbAdvantage->y() + row * rh;
+        std::set<QRgb> colours;
+        for (int y = top; y < top + rh - 2; ++y)
+            for (int x = page().lblAdvTitle[0]->x() + 2; x < page().lblAdvTitle[1]->x() - 1; ++x)
+                colours.insert(image.pixel(x, y) & 0xFFFFFF);
+        EXPECT_TRUE(colours.count(0x0000FF));
+        EXPECT_TRUE(colours.count(0xFFFFFF));
+        EXPECT_FALSE(colours.count(0x000000));
+    }
 }
 
 // The row and column rules are drawn in the text colour of the second background.
