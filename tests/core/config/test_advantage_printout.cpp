@@ -104,6 +104,47 @@ TEST_F(AdvantagePrintoutTest, ValueColoursFollowEachSetting) {
     for (const PrintOp& op : device->Ops()) EXPECT_NE(op.kind, PrintOp::Kind::Fill);
 }
 
+// Both StDev figures take the colour of the StDev per roll. Place 6 paid as a loss of 1
+// for 1: each decision loses 1, so the StDev per decision is 0, while a roll loses with
+// chance 11/36 and the StDev per roll is sqrt(11/36 x 25/36) = 0.460642.
+TEST_F(AdvantagePrintoutTest, BothStDevColumnsTakeTheColourOfTheStDevPerRoll) {
+    gs().Payoffs(WonAmount, 33) = Money::FromWhole(-1);
+    gs().Payoffs(StakeAmount, 33) = Money::FromWhole(1);
+    PrintAdvantageTable(*device);
+    const double c = std::nearbyint((device->ScaleWidth() - 200 - 1700 - 600) / 9);
+    const PrintOp* label = device->FindText("Place 6");
+    ASSERT_NE(label, nullptr);
+    std::map<double, const PrintOp*> line;
+    for (const PrintOp* op : RowTexts())
+        if (op->y1 == label->y1 && op != label) line[op->x1] = op;
+    for (const auto& [column, text] : {std::pair{1, "46.06"}, std::pair{3, "0.00"}}) {
+        SCOPED_TRACE(column);
+        ASSERT_EQ(line.count(1700 + column * c), 1u);
+        EXPECT_EQ(line[1700 + column * c]->text, text);
+        EXPECT_EQ(line[1700 + column * c]->pen.color, 0xFF0000u);
+    }
+}
+
+// The printout's Time/Dec keeps a second decimal of the seconds when it is not zero: at
+// 3,600 rolls an hour a decision of 3.27 rolls (Place 6) takes 3.27 seconds, one of 3.6
+// rolls (Place 5) 3.6 seconds.
+TEST_F(AdvantagePrintoutTest, TimePerDecisionKeepsASecondDecimalOfTheSeconds) {
+    gs().RollsPerHour = Money::FromWhole(3600);
+    PrintAdvantageTable(*device);
+    const double c = std::nearbyint((device->ScaleWidth() - 200 - 1700 - 600) / 9);
+    for (const auto& [bet, text] :
+         {std::pair{"Place 6", "0:00:03.27"}, std::pair{"Place 5", "0:00:03.6"}}) {
+        SCOPED_TRACE(bet);
+        const PrintOp* label = device->FindText(bet);
+        ASSERT_NE(label, nullptr);
+        const PrintOp* time = nullptr;
+        for (const PrintOp* op : RowTexts())
+            if (op->y1 == label->y1 && op->x1 == 1700 + 9 * c) time = op;
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->text, text);
+    }
+}
+
 // Every position the printout gives: the heads in their band, the label and the ten
 // values of a row, the band, the frame and the boxed note.
 TEST_F(AdvantagePrintoutTest, PositionsOfHeadsValuesAndBoxes) {

@@ -161,10 +161,14 @@ TEST_F(AdvantageTableTest, DecisionTimes) {
 
 TEST_F(AdvantageTableTest, ColoursBySignOnLightAndDarkBackgrounds) {
     GameState& g = gs();
-    g.Back2Brightness = 200;
-    EXPECT_EQ(AdvantageScreenColour(ValueSign::Positive), 0xFF0000);
-    EXPECT_EQ(AdvantageScreenColour(ValueSign::Zero), 0);
-    EXPECT_EQ(AdvantageScreenColour(ValueSign::Negative), g.NegativeColor);
+    // 170 is the darkest background that still shows the sign colours.
+    for (const std::int32_t brightness : {170, 200}) {
+        SCOPED_TRACE(brightness);
+        g.Back2Brightness = brightness;
+        EXPECT_EQ(AdvantageScreenColour(ValueSign::Positive), 0xFF0000);
+        EXPECT_EQ(AdvantageScreenColour(ValueSign::Zero), 0);
+        EXPECT_EQ(AdvantageScreenColour(ValueSign::Negative), g.NegativeColor);
+    }
     g.Back2Brightness = 169;
     g.Back2TextColor = 0xFFFFFF;
     for (ValueSign s : {ValueSign::Positive, ValueSign::Zero, ValueSign::Negative})

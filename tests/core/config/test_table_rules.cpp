@@ -36,6 +36,7 @@ TEST_F(TableRulesTest, BigSixEightOffTakesItsBetsDownAndMovesMidway) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Remove Bets");
     EXPECT_EQ(shown[0].options, 1030);
+    EXPECT_EQ(shown[0].helpId, 130);
     EXPECT_EQ(shown[0].text.rfind("There are currently one or more special prop bets", 0), 0u);
     EXPECT_EQ(gs().UseBig68, 0);
     EXPECT_EQ(gs().BetAmount(3, 51), Money());
@@ -43,6 +44,33 @@ TEST_F(TableRulesTest, BigSixEightOffTakesItsBetsDownAndMovesMidway) {
     EXPECT_EQ(spotMoves, 1);
     EXPECT_NE(std::find(stacks.begin(), stacks.end(), std::make_pair(5, 90)), stacks.end());
     EXPECT_GE(tableDraws, 1);
+}
+
+// Switching Big 6 & 8 moves the Midway spots; the Midway stacks are redrawn only while
+// the Midway bet is in use.
+TEST_F(TableRulesTest, MidwayStacksFollowBigSixEightOnlyWhileMidwayIsUsed) {
+    PutBet(5, 90, 5);
+    gs().UseBig68 = 0;
+    for (const auto& [midway, drawn] : {std::pair{-1, true}, std::pair{0, false}}) {
+        SCOPED_TRACE(midway);
+        gs().UseMidwayBet = midway;
+        stacks.clear();
+        EXPECT_TRUE(SwitchOptionalBet(OptionalBet::Big68, true));
+        EXPECT_EQ(gs().UseBig68, -1);
+        EXPECT_EQ((stacks == std::vector<std::pair<int, int>>{{5, 90}}), drawn);
+        gs().UseBig68 = 0;
+    }
+}
+
+// The bar buttons: Bar 2 bars the 2, Bar 12 the 12, and the table is drawn again.
+TEST_F(TableRulesTest, BarButtonsSetTheBarredNumber) {
+    for (const int bar : {2, 12, 2}) {
+        SCOPED_TRACE(bar);
+        const int draws = tableDraws;
+        SetBarNumber(bar);
+        EXPECT_EQ(gs().BarNumber, bar);
+        EXPECT_EQ(tableDraws, draws + 1);
+    }
 }
 
 // Each switch looks at every seat 1 to 8 for a bet of its kind: one bet at any seat asks

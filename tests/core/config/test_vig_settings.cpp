@@ -36,6 +36,43 @@ TEST_F(VigSettingsTest, TotalUpBetsCountsUpFrontVigOnly) {
     EXPECT_EQ(gs().TotalOnTable(1), Cash(20));
 }
 
+// Each kind's vig counts only while that kind is charged up front: the Buy 4 of 20 with 1
+// of vig and a Lay 4 of 40 with 2 of vig.
+TEST_F(VigSettingsTest, EachKindsVigCountsOnlyWhenThatKindIsChargedUpFront) {
+    PutBet(1, kLay4, 40);
+    gs().LayBetVig(1, 1) = Cash(2);
+    struct Case {
+        Flag layUpFront, buyUpFront;
+        double total;
+    };
+    for (const Case& c : {Case{-1, -1, 63}, Case{-1, 0, 62}, Case{0, -1, 61}, Case{0, 0, 60}}) {
+        SCOPED_TRACE(testing::Message() << c.layUpFront << " " << c.buyUpFront);
+        gs().LayVigUpFront = c.layUpFront;
+        gs().BuyVigUpFront = c.buyUpFront;
+        TotalUpBets(1);
+        EXPECT_EQ(gs().TotalOnTable(1), Cash(c.total));
+    }
+}
+
+// Every bet from 1 to 93 counts, the first and the last included.
+TEST_F(VigSettingsTest, TotalUpBetsCountsEveryBetFromOneToNinetyThree) {
+    for (const int bet : {1, 49, 93}) {
+        SCOPED_TRACE(bet);
+        PutBet(1, bet, 5);
+        TotalUpBets(1);
+        EXPECT_EQ(gs().TotalOnTable(1), Cash(26));
+        PutBet(1, bet, 0);
+    }
+}
+
+// A new rate figures the vig of every Buy bet, 4 to 10, each in its own entry: 10 % of 20.
+TEST_F(VigSettingsTest, ANewBuyRateFiguresEachBuyBetInItsOwnEntry) {
+    gs().AllowNegBankroll(1) = -1;
+    for (int bet = kBuy4 + 1; bet <= kBuy4 + 5; ++bet) PutBet(1, bet, 20);
+    EXPECT_TRUE(ChangeVigRate(VigKind::Buy, VigRateFromPercentText("10")));
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(gs().BuyBetVig(1, i), Cash(2)) << i;
+}
+
 TEST_F(VigSettingsTest, UnaffordableRateGoesBackToTheOldOne) {
     EXPECT_FALSE(ChangeVigRate(VigKind::Buy, VigRateFromPercentText("10")));
     ASSERT_EQ(shown.size(), 1u);

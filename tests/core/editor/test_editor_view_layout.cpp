@@ -61,6 +61,38 @@ TEST(EditorViewLayout, NarrowWindowKeepsTheScrollBarWidth) {
     EXPECT_EQ(l.cmdAutobetsActive.left, 180 + (100 - 80) / 2);
 }
 
+// Too wide for one row (the five buttons less 2 are 838 against an area of 336): the
+// room below the area is 2 × (21 + 21) + 16 + 6 = 106 and the area 500 - 64 - 23 - 106 - 1
+// = 306 high, so the first row stands at 56 + 306 + 16 + 3 = 381 and the second at
+// 381 + 21 - 1 + 21 + 16 + 3 = 441.
+TEST(EditorViewLayout, TwoRowsPlaceEveryButtonBoxAndList) {
+    EditorLayout l = Designed();
+    LayOutEditor(l, 400, 500, kLine, true);
+    EXPECT_EQ(l.picLoggedBets.height, 306);
+    struct Place {
+        std::size_t list;
+        std::int32_t cmdLeft, cmdTop, picLeft, picTop, picWidth, listLeft;
+    };
+    // clang-format off
+    const Place places[] = {
+        {kLogic, 32, 381, 32, 401, 113, 32},
+        {kVariables, 145, 381, 144, 401, 240, 145},
+        {kModifiers, 385, 381, 384, 401, 136, 385},
+        {kFunctions, 32, 441, 32, 461, 113, 32},
+        {kAction, 145, 441, 144, 461, 240, 145},
+    };
+    // clang-format on
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.list);
+        EXPECT_EQ(l.cmd[p.list].left, p.cmdLeft);
+        EXPECT_EQ(l.cmd[p.list].top, p.cmdTop);
+        EXPECT_EQ(l.pic[p.list].left, p.picLeft);
+        EXPECT_EQ(l.pic[p.list].top, p.picTop);
+        EXPECT_EQ(l.pic[p.list].width, p.picWidth);
+        EXPECT_EQ(l.list[p.list].left, p.listLeft);
+    }
+}
+
 TEST(EditorViewLayout, LowWindowKeepsOneLineAndTheScrollBar) {
     EditorLayout l = Designed();
     LayOutEditor(l, 1000, 100, kLine, true);

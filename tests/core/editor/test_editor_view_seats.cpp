@@ -35,6 +35,30 @@ TEST_F(EditorViewSeatsTest, EachSeatKeepsItsScriptAndView) {
     EXPECT_EQ(g.ScriptLines(2)[1], "x = 5");
 }
 
+// Each of the six view values of a seat travels to and from its own entry of the store.
+TEST_F(EditorViewSeatsTest, EveryViewValueKeepsItsOwnEntry) {
+    GameState& g = gs();
+    g.ScriptLines(5) = {"", "a", "b", "c", "d", "e", "f", "g"};
+    g.ScriptTopLine(5) = 7;
+    g.ScriptLeftCol(5) = 2;
+    g.ScriptSelStartX(5) = 1;
+    g.ScriptSelStartY(5) = 3;
+    g.ScriptSelEndX(5) = 4;
+    g.ScriptSelEndY(5) = 6;
+    const EditorView view = LoadSeatIntoEditor(5);
+    EXPECT_EQ(view.topLine, 7);
+    EXPECT_EQ(view.leftColumn, 2);
+    EXPECT_EQ(view.selection, (EditorSelection{1, 3, 4, 6}));
+
+    StoreEditorScript({6, 3, {5, 2, 8, 4}});
+    EXPECT_EQ(g.ScriptTopLine(5), 6);
+    EXPECT_EQ(g.ScriptLeftCol(5), 3);
+    EXPECT_EQ(g.ScriptSelStartX(5), 5);
+    EXPECT_EQ(g.ScriptSelStartY(5), 2);
+    EXPECT_EQ(g.ScriptSelEndX(5), 8);
+    EXPECT_EQ(g.ScriptSelEndY(5), 4);
+}
+
 TEST_F(EditorViewSeatsTest, AnEmptyScriptShowsOneEmptyLine) {
     GameState& g = gs();
     g.ScriptLines(3).assign(1, "");

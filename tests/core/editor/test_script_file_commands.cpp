@@ -270,6 +270,8 @@ TEST_F(ScriptFileCommandsTest, SaveAsWritesTheScriptThenTakesTheNameAndCaption) 
     EXPECT_EQ(ReadWholeFile(Path("x.bet")).substr(0, 7), "first\r\n");
     EXPECT_EQ(window.caption, "unchanged");
     EXPECT_EQ(gs().GameChanged, 0);
+    EXPECT_EQ(gs().AutoBetModified(3), 0);
+    EXPECT_EQ(gs().AutoBetsCompiled, -1);
 }
 
 TEST_F(ScriptFileCommandsTest, FailedSaveKeepsTheChangeSaysSoAndStopsNew) {

@@ -92,6 +92,75 @@ TEST_F(AdvantagePageTest, ValuesColouredBySignOrContrastOnDark) {
     EXPECT_TRUE(dark.count(0xFFFFFF));
 }
 
+// The label cell of a row is blue with its label in white.
+TEST_F(AdvantagePageTest, LabelsAreWhiteOnBlue) {
+    Open(kTabAdvantage);
+    const QImage image = Picture();
+    const int rh = window->PayoffRowHeight();
+    // The first visible row and the last, LC rows below it.
+    for (const int row : {0, page().vsbAdvantage->pageStep()}) {
+        SCOPED_TRACE(row);
+        const int top = page().vsbAdvantage->y() + row * rh;
+        std::set<QRgb> colours;
+        for (int y = top; y < top + rh - 2; ++y)
+            for (int x = page().lblAdvTitle[0]->x() + 2; x < page().lblAdvTitle[1]->x() - 1; ++x)
+                colours.insert(image.pixel(x, y) & 0xFFFFFF);
+        EXPECT_TRUE(colours.count(0x0000FF));
+        EXPECT_TRUE(colours.count(0xFFFFFF));
+        EXPECT_FALSE(colours.count(0x000000));
+    }
+}
+
+// The row and column rules are drawn in the text colour of the second background.
+TEST_F(AdvantagePageTest, RulesTakeTheTextColourOfTheSecondBackground) {
+    gs().Back2TextColor = 0x00FF00;
+    Open(kTabAdvantage);
+    const QImage image = Picture();
+    const int top = page().vsbAdvantage->y();
+    const int rh = window->PayoffRowHeight();
+    const QPoint points[] = {{page().lblAdvTitle[0]->x() + 20, top + rh - 1},
+                             {page().lblAdvTitle[1]->x() + 5, top + 2 * rh - 1},
+                             {page().lblAdvTitle[2]->x(), top + 3},
+                             {page().lblAdvTitle[5]->x(), top + rh + 3}};
+    for (const QPoint& p : points)
+        EXPECT_EQ(image.pixel(p) & 0xFFFFFF, 0x00FF00u) << p.x() << ", " << p.y() - top;
+}
+
+// In the misc mode each column shows its own figure, centred under its title. Lay 4 with
+// true dice is decided on 9 of 36 rolls: 4.00 rolls a decision, and at 120 rolls an hour
+// a decision takes 2 minutes.
+TEST_F(AdvantagePageTest, MiscColumnsShowTheirOwnFigures) {
+    gs().RollsPerHour = Money::FromWhole(120);
+    gs().ProbMatrixActive = 0;
+    Open(kTabAdvantage);
+    page().mnuShowMiscData->trigger();
+    const QImage image = Picture();
+    const QFontMetrics metrics(page().font());
+    const int top = page().vsbAdvantage->y();
+    const struct {
+        int column;
+        QString text;
+    } cells[] = {{1, QStringLiteral("4.00")}, {5, QStringLiteral("0:02:00.0")}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.column);
+        const QLabel* title = page().lblAdvTitle[static_cast<std::size_t>(cell.column)];
+        const int right = cell.column < 5
+                              ? page().lblAdvTitle[static_cast<std::size_t>(cell.column) + 1]->x()
+                              : page().vsbAdvantage->x();
+        int first = right, last = -1;
+        for (int y = top; y < top + window->PayoffRowHeight() - 2; ++y)
+            for (int x = title->x() + 2; x < right - 1; ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != 0xC0C0C0) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(last, first);
+        const int width = metrics.horizontalAdvance(cell.text);
+        EXPECT_NEAR(last - first + 1, width, 3);
+        EXPECT_NEAR((first + last) / 2.0, title->x() + title->width() / 2, 3);
+    }
+}
+
 // The table's frame at its pixels: a black outline from (left of the "Bet" title, top - 1)
 // to (the bar's right edge, top + (LC + 1) x RH - 1), both corners included, and a
 // sunken bevel two pixels deep right outside it.

@@ -14,6 +14,19 @@
 namespace kv::test {
 namespace {
 
+// Whether an amount box shows blue ink, and whether dark ink, as it is painted.
+std::pair<bool, bool> BlueAndDarkInk(QWidget* box) {
+    const QImage image = box->grab().toImage();
+    bool blue = false, dark = false;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue |= c.blue() > 150 && c.red() < 80 && c.green() < 80;
+            dark |= c.blue() < 80 && c.red() < 80 && c.green() < 80;
+        }
+    return {blue, dark};
+}
+
 class BankrollPageWindowTest : public ConfigWindowTest {
 public:
     static void Seat(int seat, const char* name, int invested, int bankroll) {
@@ -108,7 +121,39 @@ TEST_F(CompsPageWindowTest, ListButtonsRateAndBasis) {
     EXPECT_EQ(gs().CompRate, Money());
 }
 
+// The comp rate is shown by its sign as it is typed: black at 0, blue above it.
+TEST_F(CompsPageWindowTest, TheRateShowsItsValueBySign) {
+    Open(kTabComps);
+    AmountEdit* box = window->comps->txtCompRate;
+    box->setText(QStringLiteral("0"));
+    EXPECT_EQ(gs().CompRate, Money());
+    EXPECT_FALSE(BlueAndDarkInk(box).first);
+    EXPECT_TRUE(BlueAndDarkInk(box).second);
+    box->setText(QStringLiteral("0.5"));
+    EXPECT_EQ(gs().CompRate, Money::FromDouble(0.5));
+    EXPECT_TRUE(BlueAndDarkInk(box).first);
+    box->setText(QStringLiteral("0"));
+    EXPECT_FALSE(BlueAndDarkInk(box).first);
+}
+
 class ChecksAndTabsTest : public ConfigWindowTest {};
+
+// A check value is shown by its sign as it is typed: black at 0, blue above it.
+TEST_F(ChecksAndTabsTest, EachCheckBoxShowsItsValueBySign) {
+    Open(kTabChecksDice);
+    DenominationBoxes& boxes = *window->checks;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        AmountEdit* box = boxes.txtDenomination[static_cast<std::size_t>(i)];
+        box->setText(QStringLiteral("0"));
+        EXPECT_EQ(gs().ChipDenomination(i + 1), Money());
+        EXPECT_FALSE(BlueAndDarkInk(box).first);
+        EXPECT_TRUE(BlueAndDarkInk(box).second);
+        box->setText(QStringLiteral("30"));
+        EXPECT_EQ(gs().ChipDenomination(i + 1), Money::FromWhole(30));
+        EXPECT_TRUE(BlueAndDarkInk(box).first);
+    }
+}
 
 TEST_F(ChecksAndTabsTest, EmptiedCheckStopsTheTabChangeAndFocusesTheBox) {
     Open(kTabChecksDice);

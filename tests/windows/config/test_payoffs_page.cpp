@@ -289,6 +289,44 @@ TEST_F(PayoffsPageTest, LinkedLineRowsAndTheWordCell) {
     EXPECT_EQ(gs().Payoffs(StakeAmount, 48), Money::FromWhole(3));
 }
 
+// One key from one cell, each case from a fresh press: the row (of the grid the box is
+// in), the bet grid's scroll value and the column that the box lands on, its text
+// selected whole.
+TEST_F(PayoffsPageTest, EachKeyLandsOnItsCell) {
+    struct Case {
+        const char* what;
+        int scroll, column, visibleRow;
+        Qt::Key key;
+        int row, scrollAfter, columnAfter;
+    };
+    const Case cases[] = {
+        {"Field Down from row 20", 1, 4, 20, Qt::Key_Down, 21, 1, 4},
+        {"Field Up from row 2", 1, 6, 2, Qt::Key_Up, 1, 1, 6},
+        {"Field Page Down", 1, 4, 3, Qt::Key_PageDown, 21, 1, 4},
+        {"Field Page Up", 1, 5, 17, Qt::Key_PageUp, 1, 1, 5},
+        {"Right from column 5", 1, 5, 1, Qt::Key_Right, 1, 1, 6},
+        {"Right in column 6", 1, 6, 1, Qt::Key_Right, 1, 1, 6},
+        {"Left in column 1", 1, 1, 3, Qt::Key_Left, 3, 1, 1},
+        // Scrolled to 21 a page up is a move of 20 rows: row 25 to row 5, scrolled to it.
+        {"Page Up from row 25", 21, 1, 5, Qt::Key_PageUp, 5, 5, 1},
+        // Down from the last visible row scrolls it by one, the box on the last row.
+        {"Down from row 30", 10, 2, 21, Qt::Key_Down, 31, 11, 2},
+        {"Up from row 11", 11, 3, 1, Qt::Key_Up, 10, 10, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scroll(c.scroll);
+        Click(c.column, c.visibleRow);
+        ASSERT_EQ(gs().PayoffEditColumn, c.column);
+        Key(editor(), c.key);
+        EXPECT_EQ(page().TagRow(), c.row);
+        EXPECT_EQ(page().vsbPayoffs->value(), c.scrollAfter);
+        EXPECT_EQ(gs().PayoffEditColumn, c.columnAfter);
+        // The key is the grid's, moved or not: the box does not act on it.
+        EXPECT_EQ(editor()->selectedText(), editor()->text());
+    }
+}
+
 TEST_F(PayoffsPageTest, ArrowAndPageKeys) {
     Scroll(75);
     Click(1, 8);  // row 82, the first line of 7 Point 7

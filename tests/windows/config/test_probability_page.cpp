@@ -299,42 +299,49 @@ TEST_F(ProbabilityPageTest, EveryPathFitsTheFileNameAnew) {
         const char* name;
         std::function<void(ProbabilityPageTest&)> run;
         const char* shown;
+        bool clearsChanged;  // the four file commands leave the table unchanged
     };
     const Way ways[] = {
-        {"New", [](ProbabilityPageTest& t) { t.page().mnuNew->trigger(); }, "untitled"},
+        {"New",
+         [](ProbabilityPageTest& t) {
+             t.Reply(7);  // not saved first
+             t.page().mnuNew->trigger();
+         },
+         "untitled", true},
         {"Open",
          [](ProbabilityPageTest& t) {
              SaveProbabilityFile(t.Path("o.prb"));
+             t.Reply(7);  // not saved first
              AnswerFileDialog(t.Path("o.prb"));
              t.page().mnuOpen->trigger();
          },
-         "o.prb"},
+         "o.prb", true},
         {"Save As",
          [](ProbabilityPageTest& t) {
              AnswerFileDialog(t.Path("a.prb"));
              t.page().mnuSaveAs->trigger();
          },
-         "a.prb"},
+         "a.prb", true},
         {"Save",
          [](ProbabilityPageTest& t) {
              gs().ProbFileName = t.Path("s.prb");
              t.page().mnuSave->trigger();
          },
-         "s.prb"},
+         "s.prb", true},
         {"reload in another language",
          [](ProbabilityPageTest& t) {
              gs().ProbFileName = t.Path("r.prb");
              gs().Language = 2;
              t.window->Load();
          },
-         "r.prb"},
+         "r.prb", false},
     };
     GameState& g = gs();
     const std::string longName = std::string(90, 'w') + ".prb";
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         g.Language = 0;
-        g.ProbChanged = 0;
+        g.ProbChanged = way.clearsChanged ? -1 : 0;
         g.ProbFileName = Path(longName);
         page().SetFileNameCaption(g.ProbFileName);
         QLabel* label = page().lblPrbFileName;
@@ -343,6 +350,7 @@ TEST_F(ProbabilityPageTest, EveryPathFitsTheFileNameAnew) {
         EXPECT_EQ(label->text(), QString::fromLatin1(way.shown));
         EXPECT_EQ(label->font().pointSizeF(), window->BaseFontPoints());
         EXPECT_TRUE(label->font().bold());
+        if (way.clearsChanged) EXPECT_EQ(g.ProbChanged, 0);
     }
 }
 

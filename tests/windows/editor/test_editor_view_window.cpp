@@ -816,6 +816,30 @@ TEST_F(EditorViewWindowTest, TheStoredPlaceComesBackAndLeavingStoresIt) {
     EXPECT_EQ(g.AutoBetFormHeight, FormGeometry(*w).height);
 }
 
+// Any one of the four place values, changed alone, marks the game changed when the
+// window loses activation.
+TEST_F(EditorViewWindowTest, EachPlaceValueChangedAloneMarksTheGame) {
+    Seat(1, "Ann", {"x = 1"});
+    GameState& g = gs();
+    frmAutoBet* w = ShowAutoBetWindow(nullptr, false);
+    QCoreApplication::processEvents();
+    w->Form_Deactivate();
+    struct Change {
+        const char* what;
+        int dx, dy, dw, dh;
+    };
+    for (const Change& c : {Change{"left", 12, 0, 0, 0}, Change{"top", 0, 12, 0, 0},
+                            Change{"width", 0, 0, 30, 0}, Change{"height", 0, 0, 0, 20}}) {
+        SCOPED_TRACE(c.what);
+        g.GameChanged = 0;
+        w->move(w->x() + c.dx, w->y() + c.dy);
+        w->resize(w->width() + c.dw, w->height() + c.dh);
+        QCoreApplication::processEvents();
+        w->Form_Deactivate();
+        EXPECT_EQ(g.GameChanged, -1);
+    }
+}
+
 // A caret right of the view is scrolled in to stand the number of whole columns in
 // view right of the first visible one: the area less the vertical scroll bar and 10
 // pixels, divided by a column's whole width.
