@@ -293,8 +293,9 @@ TEST_F(ConfigureFrameClosingTest, EveryStackRebuiltTableDrawnOnceAndTheGameMarke
     g.GameChanged = 0;
     g.AutoBetsCompiled = -1;
     CarryOverConfiguration(9);
-    EXPECT_EQ(stacks, (std::vector<std::pair<int, int>>{
-                          {3, 31}, {3, 43}, {3, 101}, {3, 150}, {8, 1}, {8, 93}, {8, 100}, {8, 199}}));
+    EXPECT_EQ(stacks,
+              (std::vector<std::pair<int, int>>{
+                  {3, 31}, {3, 43}, {3, 101}, {3, 150}, {8, 1}, {8, 93}, {8, 100}, {8, 199}}));
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(g.NotifyFlags, 9);
     EXPECT_EQ(g.GameChanged, -1);

@@ -55,12 +55,13 @@ TEST_F(TableRulesTest, EverySeatsBetsOfTheKindAreAskedAboutAndTakenDown) {
         std::vector<int> bets;  // in the order they are taken down at a seat
         Flag GameState::*use;   // the switch's setting
     };
-    const Kind kinds[] = {
-        {"Big 6 & 8", OptionalBet::Big68, {50, 51}, &GameState::UseBig68},
-        {"Midway", OptionalBet::Midway, {90}, &GameState::UseMidwayBet},
-        {"Fire", OptionalBet::Fire, {93}, &GameState::UseFireBet},
-        {"special props", OptionalBet::SpecialProps, {84, 86, 85, 87, 88, 89, 91, 92},
-         &GameState::UseSpecialPropBets}};
+    const Kind kinds[] = {{"Big 6 & 8", OptionalBet::Big68, {50, 51}, &GameState::UseBig68},
+                          {"Midway", OptionalBet::Midway, {90}, &GameState::UseMidwayBet},
+                          {"Fire", OptionalBet::Fire, {93}, &GameState::UseFireBet},
+                          {"special props",
+                           OptionalBet::SpecialProps,
+                           {84, 86, 85, 87, 88, 89, 91, 92},
+                           &GameState::UseSpecialPropBets}};
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         for (int seat = 1; seat <= 8; ++seat) {

@@ -2,7 +2,9 @@
 
 #include "autobet/compiler_game_link.h"
 #include "autobet/editor/editor_seats.h"
+#include "autobet/editor/permissions.h"
 #include "autobet/script_store.h"
+#include "runtime/run_time_error.h"
 #include "state_fixture.h"
 #include "table/table_keyboard.h"
 
@@ -10,6 +12,19 @@ namespace kv::editor {
 namespace {
 
 class EditorViewSeatsTest : public test::FreshGame {};
+
+// Each permission of the house (0) and of every seat 1 to 8 is the game's own entry; no
+// other seat has one.
+TEST_F(EditorViewSeatsTest, PermissionEntriesOfTheHouseAndEverySeat) {
+    GameState& g = gs();
+    for (int seat = 0; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(&PermissionEntry(Permission::Reset, seat), &g.AllowReset(seat));
+        EXPECT_EQ(&PermissionEntry(Permission::ActProb, seat), &g.AllowActProb(seat));
+        EXPECT_EQ(&PermissionEntry(Permission::Act4Others, seat), &g.AllowAct4Others(seat));
+    }
+    for (int seat : {-1, 9}) EXPECT_THROW(PermissionEntry(Permission::Reset, seat), RunTimeError);
+}
 
 TEST_F(EditorViewSeatsTest, EachSeatKeepsItsScriptAndView) {
     GameState& g = gs();
@@ -91,11 +106,14 @@ TEST_F(EditorViewSeatsTest, StoredFontSettingsAreCorrected) {
         CorrectScriptFontSettings();
         EXPECT_EQ(g.ScriptFontSize, c.corrected) << c.stored;
     }
-    g.ScriptFontBold = 5;
-    g.ScriptFontItalic = -1;
-    CorrectScriptFontSettings();
-    EXPECT_EQ(g.ScriptFontBold, 0);
-    EXPECT_EQ(g.ScriptFontItalic, -1);
+    // Bold and italic keep -1 and 0 and take 0 for anything else.
+    for (const FontCase c : {FontCase{5, 0}, FontCase{1, 0}, FontCase{-1, -1}, FontCase{0, 0}}) {
+        g.ScriptFontBold = c.stored;
+        g.ScriptFontItalic = c.stored;
+        CorrectScriptFontSettings();
+        EXPECT_EQ(g.ScriptFontBold, c.corrected) << c.stored;
+        EXPECT_EQ(g.ScriptFontItalic, c.corrected) << c.stored;
+    }
 }
 
 TEST_F(EditorViewSeatsTest, FontSizeSteps) {

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "file_size_cap.h"
 #include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/log_notices.h"
-#include "file_size_cap.h"
 #include "state_fixture.h"
 
 namespace kv {
