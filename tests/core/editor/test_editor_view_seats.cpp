@@ -26,6 +26,27 @@ TEST_F(EditorViewSeatsTest, PermissionEntriesOfTheHouseAndEverySeat) {
     for (int seat : {-1, 9}) EXPECT_THROW(PermissionEntry(Permission::Reset, seat), RunTimeError);
 }
 
+// A tick gives a seated player's entry -1 and a cleared box 0, and marks the game; an
+// empty seat keeps its entry.
+TEST_F(EditorViewSeatsTest, APermissionsTickSetsTheSeatsEntry) {
+    GameState& g = gs();
+    g.PlayerNames(4) = "Cy";
+    for (const Permission permission : kAllPermissions) {
+        SCOPED_TRACE(static_cast<int>(permission));
+        g.GameChanged = 0;
+        SetPermission(permission, 4, true);
+        EXPECT_EQ(PermissionEntry(permission, 4), -1);
+        EXPECT_EQ(g.GameChanged, -1);
+        SetPermission(permission, 4, false);
+        EXPECT_EQ(PermissionEntry(permission, 4), 0);
+        g.GameChanged = 0;
+        const std::int32_t before = PermissionEntry(permission, 5);
+        SetPermission(permission, 5, before == 0);  // nobody sits there
+        EXPECT_EQ(PermissionEntry(permission, 5), before);
+        EXPECT_EQ(g.GameChanged, 0);
+    }
+}
+
 TEST_F(EditorViewSeatsTest, EachSeatKeepsItsScriptAndView) {
     GameState& g = gs();
     g.ScriptLines(2) = {"", "x = 1", "y = 2"};
