@@ -283,6 +283,9 @@ TEST_F(ConfigureFrameClosingTest, EveryStackRebuiltTableDrawnOnceAndTheGameMarke
     test::PutBet(3, 31, 6);
     g.BetAmount(3, 101) = Cash(25);
     g.BetAmount(3, 150) = Cash(-5);  // a stack row that is not 0 counts
+    // The ends of both ranges, at the last seat.
+    test::SeatPlayer(8, "Di", 500);
+    for (int bet : {1, 93, 100, 199}) g.BetAmount(8, bet) = Cash(5);
     std::vector<std::pair<int, int>> stacks;
     int draws = 0;
     hooks().DrawBetChips = [&stacks](int seat, int bet) { stacks.emplace_back(seat, bet); };
@@ -290,7 +293,9 @@ TEST_F(ConfigureFrameClosingTest, EveryStackRebuiltTableDrawnOnceAndTheGameMarke
     g.GameChanged = 0;
     g.AutoBetsCompiled = -1;
     CarryOverConfiguration(9);
-    EXPECT_EQ(stacks, (std::vector<std::pair<int, int>>{{3, 31}, {3, 43}, {3, 101}, {3, 150}}));
+    EXPECT_EQ(stacks,
+              (std::vector<std::pair<int, int>>{
+                  {3, 31}, {3, 43}, {3, 101}, {3, 150}, {8, 1}, {8, 93}, {8, 100}, {8, 199}}));
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(g.NotifyFlags, 9);
     EXPECT_EQ(g.GameChanged, -1);

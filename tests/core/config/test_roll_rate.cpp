@@ -62,6 +62,8 @@ TEST(RollRateTest, TypedValuesAreStoredOrRefused) {
         // either way is refused, never stored or rounded to nothing.
         {"0.00001", 5, RollRateCheck::BeyondLimit, 0},
         {"0.00001", 0, RollRateCheck::BeyondLimit, 0},
+        {"0.00009", 0, RollRateCheck::BeyondLimit, 0},  // below the lowest rate, 0.0001
+        {"0.0001", 0, RollRateCheck::Stored, 0.0001},
         {"1e300", 3, RollRateCheck::BeyondLimit, 0},
         {"9e999", 0, RollRateCheck::BeyondLimit, 0},
     };

@@ -201,7 +201,7 @@ TEST_F(SettingsValidationTest, PayoffFailuresOpenTheirCell) {
         ASSERT_TRUE(FailsAfter(c.change));
         EXPECT_EQ(shown[0].text, c.text);
         EXPECT_EQ(shown[0].options, 529);
-        EXPECT_EQ(gs().ConfigureTab, kTabPayoffs);
+        EXPECT_EQ(gs().ConfigureTab, 7);  // the Payoffs page
         ASSERT_EQ(actions.cells.size(), 1u);
         EXPECT_EQ(actions.cells[0], c.cell);
         ASSERT_EQ(actions.focus.size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(SettingsValidationTest, FireMaximumWaitsForCloseWhileNotInUse) {
               "Please do one or more of the following:\r\r-- lower the minimum prop bet\r"
               "-- raise the maximum prob bet payoff\r-- raise the maximum bet, or\r"
               "-- raise the individual payoff(s) on Fire");
-    EXPECT_EQ(gs().ConfigureTab, kTabPayoffs);
+    EXPECT_EQ(gs().ConfigureTab, 7);  // the Payoffs page
     EXPECT_TRUE(actions.focus.empty());
 }
 

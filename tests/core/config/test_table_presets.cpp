@@ -156,7 +156,7 @@ TEST_F(TablePresetsTest, BlueJeansIsTheStartUpLook) {
 
 TEST_F(TablePresetsTest, ANumberOutsideTheMenuChangesNothing) {
     Scramble();
-    for (int preset : {-1, kTablePresets}) EXPECT_FALSE(ApplyTablePreset(preset));
+    for (int preset : {-1, 8}) EXPECT_FALSE(ApplyTablePreset(preset));  // the menu holds 0 to 7
     for (int i = 0; i <= 48; ++i) EXPECT_EQ(gs().ColorTable(i), 0x123456 + i);
     EXPECT_EQ(gs().Spotlight, 3);
 }

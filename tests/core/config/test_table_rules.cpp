@@ -81,12 +81,15 @@ TEST_F(TableRulesTest, EverySeatsBetsOfTheKindAreAskedAboutAndTakenDown) {
         const char* name;
         OptionalBet kind;
         std::vector<int> bets;  // in the order they are taken down at a seat
+        Flag GameState::*use;   // the switch's setting
     };
-    const Kind kinds[] = {
-        {"Big 6 & 8", OptionalBet::Big68, {50, 51}},
-        {"Midway", OptionalBet::Midway, {90}},
-        {"Fire", OptionalBet::Fire, {93}},
-        {"special props", OptionalBet::SpecialProps, {84, 86, 85, 87, 88, 89, 91, 92}}};
+    const Kind kinds[] = {{"Big 6 & 8", OptionalBet::Big68, {50, 51}, &GameState::UseBig68},
+                          {"Midway", OptionalBet::Midway, {90}, &GameState::UseMidwayBet},
+                          {"Fire", OptionalBet::Fire, {93}, &GameState::UseFireBet},
+                          {"special props",
+                           OptionalBet::SpecialProps,
+                           {84, 86, 85, 87, 88, 89, 91, 92},
+                           &GameState::UseSpecialPropBets}};
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.name);
         for (int seat = 1; seat <= 8; ++seat) {
@@ -113,6 +116,7 @@ TEST_F(TableRulesTest, EverySeatsBetsOfTheKindAreAskedAboutAndTakenDown) {
         hooks().DrawBetChips = [&removed](int seat, int bet) { removed.emplace_back(seat, bet); };
         Reply(6);
         EXPECT_FALSE(SwitchOptionalBet(k.kind, false));
+        EXPECT_EQ(gs().*k.use, 0);
         std::vector<std::pair<int, int>> order;
         for (int seat = 1; seat <= 8; ++seat)
             for (int bet : k.bets) order.emplace_back(seat, bet);
@@ -125,7 +129,8 @@ TEST_F(TableRulesTest, EverySeatsBetsOfTheKindAreAskedAboutAndTakenDown) {
         for (int seat = 1; seat <= 8; ++seat)
             for (int bet : k.bets)
                 EXPECT_EQ(gs().BetAmount(seat, bet), Money()) << seat << " " << bet;
-        SwitchOptionalBet(k.kind, true);
+        EXPECT_TRUE(SwitchOptionalBet(k.kind, true));
+        EXPECT_EQ(gs().*k.use, -1);
         hooks().DrawBetChips = [this](int seat, int bet) { stacks.emplace_back(seat, bet); };
     }
 }

@@ -208,8 +208,11 @@ TEST_F(EditorFindTest, ReplaceWhileScriptsRunAsksFirst) {
 }
 
 TEST_F(EditorFindTest, FindTextFromTheSelection) {
-    Load({"Bet 5 on Field", "Roll"});
     std::string text = "kept";
+    Load({});  // a script without lines has nothing to give
+    EXPECT_FALSE(model.FindTextFromSelection(text));
+    EXPECT_EQ(text, "kept");
+    Load({"Bet 5 on Field", "Roll"});
     Caret(1, 2);
     EXPECT_FALSE(model.FindTextFromSelection(text));
     Select(1, 8, 1, 4);

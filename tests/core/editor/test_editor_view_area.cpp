@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ TEST(EditorViewNormalise, KeywordsTakeTheirCapitalsAndTurnBlue) {
     const DrawnLine d = NormaliseDrawnLine(line);
     EXPECT_EQ(line, "If cs1 = 5 Then");
     EXPECT_EQ(Ink(d), "K0[If]T3[cs1 = 5]K11[Then]");
+}
+
+// Every keyword, typed in small letters alone on a line, takes its capitals and turns blue.
+TEST(EditorViewNormalise, EveryKeyword) {
+    for (const char* keyword : {"If", "Then", "ElseIf", "Else", "GoTo", "GoSub", "EndIf", "Return",
+                                "And", "Xor", "Or", "Do", "Loop", "ExitDo"}) {
+        std::string line = keyword;
+        for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const DrawnLine d = NormaliseDrawnLine(line);
+        EXPECT_EQ(line, keyword);
+        EXPECT_EQ(Ink(d), std::string("K0[") + keyword + "]");
+    }
 }
 
 TEST(EditorViewNormalise, QuotesAndComments) {

@@ -2,7 +2,9 @@
 
 #include "autobet/compiler_game_link.h"
 #include "autobet/editor/editor_seats.h"
+#include "autobet/editor/permissions.h"
 #include "autobet/script_store.h"
+#include "runtime/run_time_error.h"
 #include "state_fixture.h"
 #include "table/table_keyboard.h"
 
@@ -10,6 +12,40 @@ namespace kv::editor {
 namespace {
 
 class EditorViewSeatsTest : public test::FreshGame {};
+
+// Each permission of the house (0) and of every seat 1 to 8 is the game's own entry; no
+// other seat has one.
+TEST_F(EditorViewSeatsTest, PermissionEntriesOfTheHouseAndEverySeat) {
+    GameState& g = gs();
+    for (int seat = 0; seat <= 8; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(&PermissionEntry(Permission::Reset, seat), &g.AllowReset(seat));
+        EXPECT_EQ(&PermissionEntry(Permission::ActProb, seat), &g.AllowActProb(seat));
+        EXPECT_EQ(&PermissionEntry(Permission::Act4Others, seat), &g.AllowAct4Others(seat));
+    }
+    for (int seat : {-1, 9}) EXPECT_THROW(PermissionEntry(Permission::Reset, seat), RunTimeError);
+}
+
+// A tick gives a seated player's entry -1 and a cleared box 0, and marks the game; an
+// empty seat keeps its entry.
+TEST_F(EditorViewSeatsTest, APermissionsTickSetsTheSeatsEntry) {
+    GameState& g = gs();
+    g.PlayerNames(4) = "Cy";
+    for (const Permission permission : kAllPermissions) {
+        SCOPED_TRACE(static_cast<int>(permission));
+        g.GameChanged = 0;
+        SetPermission(permission, 4, true);
+        EXPECT_EQ(PermissionEntry(permission, 4), -1);
+        EXPECT_EQ(g.GameChanged, -1);
+        SetPermission(permission, 4, false);
+        EXPECT_EQ(PermissionEntry(permission, 4), 0);
+        g.GameChanged = 0;
+        const std::int32_t before = PermissionEntry(permission, 5);
+        SetPermission(permission, 5, before == 0);  // nobody sits there
+        EXPECT_EQ(PermissionEntry(permission, 5), before);
+        EXPECT_EQ(g.GameChanged, 0);
+    }
+}
 
 TEST_F(EditorViewSeatsTest, EachSeatKeepsItsScriptAndView) {
     GameState& g = gs();
@@ -115,11 +151,14 @@ TEST_F(EditorViewSeatsTest, StoredFontSettingsAreCorrected) {
         CorrectScriptFontSettings();
         EXPECT_EQ(g.ScriptFontSize, c.corrected) << c.stored;
     }
-    g.ScriptFontBold = 5;
-    g.ScriptFontItalic = -1;
-    CorrectScriptFontSettings();
-    EXPECT_EQ(g.ScriptFontBold, 0);
-    EXPECT_EQ(g.ScriptFontItalic, -1);
+    // Bold and italic keep -1 and 0 and take 0 for anything else.
+    for (const FontCase c : {FontCase{5, 0}, FontCase{1, 0}, FontCase{-1, -1}, FontCase{0, 0}}) {
+        g.ScriptFontBold = c.stored;
+        g.ScriptFontItalic = c.stored;
+        CorrectScriptFontSettings();
+        EXPECT_EQ(g.ScriptFontBold, c.corrected) << c.stored;
+        EXPECT_EQ(g.ScriptFontItalic, c.corrected) << c.stored;
+    }
 }
 
 TEST_F(EditorViewSeatsTest, FontSizeSteps) {

@@ -409,6 +409,22 @@ TEST_F(ScriptFileCommandsTest, PasteFromFileWhileScriptsRunAsksFirst) {
     EXPECT_EQ(shown[0].text.rfind("You can't edit a script", 0), 0u);
 }
 
+// Open works for the editor's seat whichever it is, the first and the last included.
+TEST_F(ScriptFileCommandsTest, OpenGoesToTheShownSeatAtBothEnds) {
+    WriteWholeFile(Path("press.bet"), "Bet 5 on Field\r\n");
+    for (int seat : {1, 8}) {
+        SCOPED_TRACE(seat);
+        GameState& g = gs();
+        g.PlayerNames(seat) = "Bo";
+        g.AutoBetEditPlayer = seat;
+        g.AutoBetModified(seat) = 0;
+        window.answers = {Path("press.bet")};
+        commands.Open();
+        EXPECT_EQ(g.AutoBetFileName(seat), Path("press.bet"));
+        EXPECT_EQ(Lines(), (std::vector<std::string>{"Bet 5 on Field"}));
+    }
+}
+
 TEST_F(ScriptFileCommandsTest, OpenReplacesTheScriptAndARefusedFileIsTold) {
     WriteWholeFile(Path("press.bet"), "Bet 5 on Field\r\nBet 6 on Place6\r\n");
     gs().AutoBetModified(3) = 0;

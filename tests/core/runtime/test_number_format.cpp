@@ -142,6 +142,8 @@ TEST(FormatNumber, PatternsOfTheGame) {
         {1e20, "#,#", "100,000,000,000,000,000,000"},
         {1.0 / 3.0, "0.00000000000000000000", "0.33333333333333300000"},
         {5, "zero", "zero"},
+        {0, "x.", "x."},  // the point is printed even without a digit place
+        {0, ".", "."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " with " << c.pattern;

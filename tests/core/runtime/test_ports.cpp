@@ -1,6 +1,9 @@
 // The port registry, its silent defaults and the recorders that tests install.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +59,34 @@ TEST(PortDefaults, AreSilentAndSafe) {
     EXPECT_GE(now.month, 1);
     EXPECT_LE(now.month, 12);
     EXPECT_LT(p.Clock().SecondsSinceMidnight(), 86400.0);
+}
+
+// The default clock gives the local date and time that the C library gives for the same
+// second, and the milliseconds of that second.
+TEST(PortDefaults, TheClockReadsTheLocalDateAndTime) {
+    using namespace std::chrono;
+    ports().Reset();
+    const auto millisecond = [](system_clock::time_point t) {
+        return static_cast<int>(duration_cast<milliseconds>(t.time_since_epoch()).count() % 1000);
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const system_clock::time_point before = system_clock::now();
+        const LocalDateTime d = ports().Clock().Now();
+        const system_clock::time_point after = system_clock::now();
+        const std::time_t second = system_clock::to_time_t(before);
+        if (second != system_clock::to_time_t(after)) continue;  // read within one second
+        std::tm tm{};
+        ASSERT_NE(localtime_r(&second, &tm), nullptr);
+        char expected[32], shown[64];
+        std::strftime(expected, sizeof expected, "%Y-%m-%d %H:%M:%S", &tm);
+        std::snprintf(shown, sizeof shown, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day,
+                      d.hour, d.minute, d.second);
+        EXPECT_EQ(std::string(shown), expected);
+        EXPECT_GE(d.millisecond, millisecond(before));
+        EXPECT_LE(d.millisecond, millisecond(after));
+        return;
+    }
+    ADD_FAILURE() << "no reading fell within one second";
 }
 
 TEST(PortDefaults, InstallingNullPutsTheDefaultBack) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "file_size_cap.h"
+#include "state/events_log.h"
 #include "state/game_state.h"
 #include "state/log_notices.h"
 #include "state_fixture.h"
@@ -47,6 +49,23 @@ TEST_F(LogNoticesTest, KeptNoticesJoinTheStopReasonAndAreThenGone) {
         TellKeptLogFailures();
         EXPECT_TRUE(shown.empty());
     }
+}
+
+// The box brings the events log up to date before it shows a notice; when that write
+// fails, its own notice comes after the one on its way, not before it.
+TEST_F(LogNoticesTest, AFailureWhileANoticeIsShownComesAfterIt) {
+    StartEventsLog();
+    {
+        const EventsLogRunScope run;
+        WriteEventsLog("a line gathered during the roll");
+        const test::FileSizeCap full(4);
+        TellLogFailure("This session could not be added.", "Sessions Log", 302);
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Sessions Log");
+    EXPECT_EQ(shown[1].title, "Events Log");
+    EXPECT_EQ(gs().RecordEvents, 0);
+    EXPECT_FALSE(LogFailuresKept());
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ TEST_F(BetEntryBox, CentresOnTheCheckPositionWithTheAmount) {
     EXPECT_EQ(PlaceBetEntryBox(55, 9).text, "0");
     g.BetAmount(3, 43) = Money::FromDouble(0.25);
     EXPECT_EQ(PlaceBetEntryBox(55, 9).text, "0.25");
+    // A check stack may stand below 0: the digit before the point stays after the sign.
+    Tag() = "150";
+    g.BetAmount(3, 150) = Money::FromDouble(-0.25);
+    EXPECT_EQ(PlaceBetEntryBox(55, 9).text, "-0.25");
 }
 
 TEST_F(BetEntryBox, TwinSpotsSwitchTheTag) {

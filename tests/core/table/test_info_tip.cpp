@@ -52,6 +52,18 @@ TEST_F(InfoTip, TellsWhatTheModeAsksForOnEachKindOfSpot) {
          {{9, 10_m}, {15, 20_m}},
          {},
          "Don't Come 6: 10  Odds: 20"},
+        {"Don't Come 4 odds, the first odds area",
+         1,
+         13,
+         {{7, 10_m}, {13, 20_m}},
+         {},
+         "Don't Come 4: 10  Odds: 20"},
+        {"Don't Come 10 odds, the last odds area",
+         1,
+         18,
+         {{12, 5_m}, {18, 6_m}},
+         {},
+         "Don't Come 10: 5  Odds: 6"},
         {"Don't Come odds area without odds is the Don't Come bet",
          3,
          15,
@@ -174,6 +186,16 @@ TEST_F(InfoTip, ARailStackShowsOneLineInEveryMode) {
     EXPECT_EQ(tip.line1, "CheckStack #1: 25");
     EXPECT_EQ(tip.spot, 105);
     EXPECT_TRUE(tip.line2.empty());
+}
+
+// Stack 0 is row 100, a check-stack row too: its amount takes the stacks' four decimals.
+TEST_F(InfoTip, ARailSlotHoldingStackZeroShowsItsAmountAsAStack) {
+    gs().RailStacks(2, 1) = 100;
+    Bet(100, 0.0025_m);
+    InfoTipContent tip;
+    ASSERT_TRUE(BuildInfoTip(kTipNamesAndAmounts, 101, tip));
+    EXPECT_EQ(tip.line1, "CheckStack #1: 0.0025");
+    EXPECT_EQ(tip.spot, 100);
 }
 
 TEST_F(InfoTip, IsCentredOnThePlayersChecksOfTheSpot) {

@@ -155,6 +155,33 @@ TEST(KeyInMoves, LineBetsFollowTheSeatAndThePoint) {
     EXPECT_EQ(KeyInMove(62, U, Seat(5), m), 31);
 }
 
+// C and E (62) by seat and prop layout: Left and Right into the prop grid or to the line
+// bets, Up to Place 10 or Place 4, Down stays.
+TEST(KeyInMoves, CAndELeadsBySeatAndLayout) {
+    struct Row {
+        int left[4], right[4], up;
+    };
+    const Row seats[8] = {
+        {{45, 45, 45, 45}, {52, 68, 85, 91}, 36}, {{49, 49, 49, 49}, {55, 79, 86, 91}, 36},
+        {{49, 49, 49, 49}, {57, 83, 87, 92}, 36}, {{43, 43, 43, 43}, {63, 64, 88, 92}, 36},
+        {{63, 78, 88, 92}, {43, 43, 43, 43}, 31}, {{56, 80, 87, 92}, {49, 49, 49, 49}, 31},
+        {{54, 74, 86, 91}, {49, 49, 49, 49}, 31}, {{53, 73, 85, 91}, {45, 45, 45, 45}, 31},
+    };
+    for (int seat = 1; seat <= 8; ++seat) {
+        const Row& row = seats[seat - 1];
+        for (int layout = 1; layout <= 4; ++layout) {
+            SCOPED_TRACE("seat " + std::to_string(seat) + " layout " + std::to_string(layout));
+            KeyInMemories m;
+            KeyInSurroundings a = Seat(seat);
+            a.propLayout = layout;
+            EXPECT_EQ(KeyInMove(62, L, a, m), row.left[layout - 1]);
+            EXPECT_EQ(KeyInMove(62, R, a, m), row.right[layout - 1]);
+            EXPECT_EQ(KeyInMove(62, U, a, m), row.up);
+            EXPECT_EQ(KeyInMove(62, D, a, m), 62);
+        }
+    }
+}
+
 // Every arrow key from every spot, for every seat and layout option, lands on a bet
 // spot or on the seat's own rail: the graph never leads off the layout.
 TEST(KeyInMoves, EveryMoveLandsOnTheLayoutOrTheRail) {

@@ -146,6 +146,13 @@ TEST_F(TableCommands, WithTheirKeyHeldTheyActOnTheSpotUnderTheMouse) {
     EXPECT_TRUE(RunBetCommand(BetCommand::Buy, 33));
     EXPECT_EQ(g.BetAmount(1, 33), Money());
     EXPECT_EQ(g.BetAmount(1, 39), M(6));
+    // Over an empty Don't Pass Odds spot it acts on the Don't Pass bet, which it refuses.
+    Put(1, 46, M(5));
+    Put(1, 48, M(5));
+    shown.clear();
+    EXPECT_TRUE(RunBetCommand(BetCommand::Buy, 47));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "You may only buy Place bets.");
     input->Release(Key::F5);
 
     input->Press(Key::F7);

@@ -484,6 +484,7 @@ TEST(SpotlightTables, SizeLevelsAndMask) {
     EXPECT_EQ(SpotlightSizeFor(1248), 380);
     EXPECT_EQ(SpotlightSizeFor(1000), 304);
     EXPECT_EQ(SpotlightSizeFor(500), 152);
+    EXPECT_EQ(SpotlightSizeFor(2496), 760);  // twice the design width, twice the size
     SpotlightTables t;
     const int centre[] = {0, 76, 153, 229};
     for (int level = 1; level <= 3; ++level) {

@@ -93,6 +93,8 @@ TEST_F(HoverHelpTopic, NamesWhatLiesUnderTheMouse) {
         {"on the second puck", 900, 100, 43, 95, 43},
         {"on a die: a click there does nothing", die2X, die2Y, 43, 205, 0},
         {"a seat at the rail", 5, 5, 3001, 996, 3001},
+        {"the first seat's own area, the lowest rail code", 5, 5, 1000, 996, 1000},
+        {"the last seat's last rail stack, the highest", 5, 5, 8014, 996, 8014},
         {"the selected seat's rail stack", 5, 5, 2012, 996, 102},
         {"a code above 8999 leaves the topic", 5, 5, 9001, kBefore, 9001},
         {"the Pass Line", 5, 5, 43, 43, 43},

@@ -59,16 +59,24 @@ TEST(AboutLanguages, ListMapsToLanguageNumbers) {
     test::ReloadCounter counter;
     int& reloads = counter.reloads;
     const auto& list = AboutLanguages();
-    EXPECT_EQ(list[4].name, "Italiano");
-    EXPECT_EQ(list[5].name, "Türk");
-    EXPECT_TRUE(ChooseAboutLanguage(4));
-    EXPECT_EQ(gs().Language, 5);
-    EXPECT_TRUE(ChooseAboutLanguage(5));
-    EXPECT_EQ(gs().Language, 4);
-    EXPECT_EQ(reloads, 2);
+    const struct {
+        const char* name;
+        int language;
+    } entries[] = {{"English", 0},  {"Español", 1},  {"Deutsch", 2},
+                   {"Français", 3}, {"Italiano", 5}, {"Türk", 4}};
+    for (int entry = 0; entry < 6; ++entry) {
+        SCOPED_TRACE(entry);
+        gs().Language = entry == 0 ? 3 : 0;  // another language than the entry's
+        EXPECT_EQ(list[static_cast<std::size_t>(entry)].name, entries[entry].name);
+        EXPECT_TRUE(ChooseAboutLanguage(entry));
+        EXPECT_EQ(gs().Language, entries[entry].language);
+    }
+    EXPECT_EQ(reloads, 6);
     EXPECT_EQ(gs().GameChanged, 0);
-    EXPECT_FALSE(ChooseAboutLanguage(6));
-    EXPECT_EQ(gs().Language, 4);
+    for (int entry : {-1, 6}) {
+        EXPECT_FALSE(ChooseAboutLanguage(entry));
+        EXPECT_EQ(gs().Language, 4);
+    }
     hooks() = GameHooks{};
 }
 

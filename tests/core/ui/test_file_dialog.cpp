@@ -212,6 +212,35 @@ TEST_F(FileDialogOk, SaveSessionsLogAsCopiesTheLogOverAnOldFile) {
     EXPECT_EQ(g.SessionsLogFileName(4), Path("stale.slg"));
 }
 
+// The rows that write an auto-bet or probability file ask before replacing one, under
+// their own titles; No leaves the dialog open and the file as it was.
+TEST_F(FileDialogOk, TheOverwriteQuestionOfEachScriptAndProbabilityRow) {
+    const struct {
+        const char* op;
+        const char* ext;
+        const char* title;
+    } rows[] = {
+        {"Save auto-bet file as", ".bet", "Save Auto-Bet File As"},
+        {"Copy auto-bets to file", ".bet", "Copy To Auto-Bet File"},
+        {"Copy to auto-bet file", ".bet", "Copy To Auto-Bet File"},
+        {"Save probability file as", ".prb", "Save Probability File As"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.op);
+        Make(std::string("there") + row.ext, "kept");
+        shown.clear();
+        Reply(7);
+        EXPECT_EQ(Ok(row.op, "there", row.ext), FileDialogOutcome::Declined);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, Path(std::string("there") + row.ext) +
+                                     "\ris already on file.\r\rDo you want to overwrite it?");
+        EXPECT_EQ(shown[0].title, row.title);
+        EXPECT_EQ(shown[0].helpId, 600);
+        EXPECT_EQ(shown[0].options, 0x2406);
+        EXPECT_EQ(Read(std::string("there") + row.ext), "kept");
+    }
+}
+
 // A pipe or a folder is never taken for a file: every operation refuses it at once
 // (a pipe without a writer never blocks the dialog), with the message for a path,
 // file or device error, and nothing is done with it.

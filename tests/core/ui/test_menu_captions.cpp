@@ -168,7 +168,7 @@ std::vector<std::pair<std::pair<std::string_view, int>, std::string>> ExpandedEn
             list.push_back({{row.item, row.index}, std::string(row.caption)});
             continue;
         }
-        for (int i = 0; i < kViewCount; ++i) {
+        for (int i = 0; i <= 9; ++i) {  // views 0 to 9
             const std::string digit(1, static_cast<char>('0' + i));
             list.push_back({{row.item, i},
                             std::string(row.caption) + digit + "\t" + std::string(hint) + digit});
@@ -354,7 +354,7 @@ std::string AccessKey(std::string_view caption) {
 // No two items of one menu share an access key, unless both captions are given as
 // they stand.
 TEST(MenuCaptions, AccessKeysDifferWithinEachMenu) {
-    std::size_t listed = 2 * kViewCount;  // the view families have their digits as keys
+    std::size_t listed = 2 * 10;  // the two families of views 0 to 9 have their digits as keys
     for (const Submenu& submenu : Submenus()) listed += submenu.items.size();
     ASSERT_EQ(listed, MenuCaptions(kEnglish).size());
     for (LanguageId language = 0; language < kLanguageCount; ++language) {

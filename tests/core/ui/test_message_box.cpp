@@ -122,6 +122,13 @@ TEST(MessageBoxLayout, IconFieldsListHideAndNoButtons) {
     EXPECT_EQ(l.buttons[0].top, 16 + 18 + 24 + 25);
     EXPECT_FALSE(l.hideShown);
 
+    // The alert picture is 40 by 40 like the other icons, and widens the box as they do.
+    l = LayoutMessageBox(0x801, Measures(300));
+    EXPECT_EQ(l.icon, MsgIcon::Alert);
+    EXPECT_DOUBLE_EQ(l.width, 300 * 15 + 1300 + 55 * 15);
+    EXPECT_EQ(l.iconRect.width, 40);
+    EXPECT_EQ(l.iconRect.height, 40);
+
     // 0x80 alone shows no field.
     EXPECT_EQ(LayoutMessageBox(0x81, Measures(100)).fieldCount, 0);
 

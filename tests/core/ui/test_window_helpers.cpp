@@ -128,9 +128,12 @@ TEST(Bevels, SunkenAndRaisedRings) {
     EXPECT_TRUE(BevelLines(true, 0, 10, 20, 30, 40, false).empty());
     EXPECT_TRUE(BevelLines(true, -3, 10, 20, 30, 40, true).empty());
 
-    const std::vector<BevelLine> border = FormBorderLines(100, 50);
-    EXPECT_EQ(border.front(), (BevelLine{0, 48, 0, 0, kBevelWhite}));
-    EXPECT_EQ(border.back(), (BevelLine{99, 49, 0, 49, kBevelDarkGrey}));
+    // One connected line: up the left edge and along the top in white, down the right
+    // edge and back along the bottom in dark grey.
+    EXPECT_EQ(FormBorderLines(100, 50), (std::vector<BevelLine>{{0, 48, 0, 0, kBevelWhite},
+                                                                {0, 0, 99, 0, kBevelWhite},
+                                                                {99, 0, 99, 49, kBevelDarkGrey},
+                                                                {99, 49, 0, 49, kBevelDarkGrey}}));
 }
 
 TEST(Colours, ContrastColorAtTheThreshold) {

@@ -178,6 +178,7 @@ TEST_F(TableLifeWindow, AFailedExitSaveIsToldAndNoKeepsTheProgramRunning) {
                   "game was last saved will be lost.\r\rChoose No to go back to the table, "
                   "where Save As can save the game elsewhere.");
     EXPECT_EQ(shown[0].options, 0x2806);
+    EXPECT_EQ(shown[0].helpId, 105);  // the topic of saving the game
     EXPECT_FALSE(Exists("HotKeys.dta"));
     EXPECT_EQ(Read("default.crp"), "the game saved before");
     EXPECT_NE(LastErrorText().find("occurred at: Crap Table Unload"), std::string::npos);
