@@ -508,5 +508,47 @@ TEST_F(TableMenus, OpeningAMenuKeepsTheKeyedInAmount) {
     EXPECT_EQ(g.BetAmount(1, 43), Money::FromWhole(30));
 }
 
+// The Statistics and Help menus hold their items in order under their English captions,
+// with separators after Events Log, Bankroll, Roll Frequencies and Bet Trends.
+TEST_F(TableMenus, TheStatisticsAndHelpMenusListTheirItemsInOrder) {
+    using Items = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* menu;
+        const char* title;
+        Items items;
+    } menus[] = {
+        {"mnuStatistics",
+         "&Statistics",
+         {{"mnuSessionsLog", "&Sessions Log ..."},
+          {"mnuEventsLog", "E&vents Log ..."},
+          {"-", ""},
+          {"mnuSummary", "S&ummary ..."},
+          {"mnuHands", "&Hands ..."},
+          {"mnuBankroll", "&Bankroll ..."},
+          {"-", ""},
+          {"mnuRollTotals", "Roll &Totals ..."},
+          {"mnuRollFreqs", "Roll &Frequencies ..."},
+          {"-", ""},
+          {"mnuBetResults", "Bet R&esults ..."},
+          {"mnuBetTrends", "Bet T&rends ..."},
+          {"-", ""},
+          {"mnuCheckStacks", "&CheckStacks ..."}}},
+        {"mnuHelp",
+         "&Help",
+         {{"mnuContents", "&Contents ..."}, {"mnuAboutCraps", "&About Kestrova ..."}}},
+    };
+    for (const auto& m : menus) {
+        Items listed;
+        for (QAction* a : Menu(m.menu)->actions()) {
+            if (a->isSeparator())
+                listed.emplace_back("-", "");
+            else
+                listed.emplace_back(a->objectName().toStdString(), a->text().toStdString());
+        }
+        EXPECT_EQ(listed, m.items) << m.menu;
+        EXPECT_EQ(Menu(m.menu)->title().toStdString(), m.title);
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
