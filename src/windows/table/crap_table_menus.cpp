@@ -27,6 +27,7 @@
 #include "stats/stats_windows_install.h"
 #include "table/crap_table_window.h"
 #include "table/table_commands.h"
+#include "table/table_life.h"
 #include "table/table_tool_window.h"
 #include "table/table_view.h"
 #include "table/visible_table.h"
@@ -206,15 +207,17 @@ void TableMenuCommands::Wire() {
     g.MainWindow.mnuAutoSize = -1;
     Item("mnuAutoSize")->setChecked(true);
 
+    // Opening a menu takes back a pending click mode; a table composed without one would
+    // put the bet's amount back over what was typed into the key-in box.
     OnOpen("mnuAction", [this] {
-        CancelClickMode();
+        CancelTableClickMode();
         SyncMenuChecks(window_);
         Refresh();
     });
     OnOpen("mnuTablePosition", [this] { SyncMenuChecks(window_); });
     for (const char* menu : {"mnuStatistics", "mnuHelp"}) {
         OnOpen(menu, [this] {
-            CancelClickMode();
+            CancelTableClickMode();
             CommitKeyIn();
             Refresh();
         });

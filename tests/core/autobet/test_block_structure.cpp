@@ -98,6 +98,7 @@ TEST(BlockStructure, ErrorsAndSpans) {
         {{"if cs1 if cs2 then", "endif"}, "IF out of position.\r", 1, 7, 1, 9},
         {{"then"}, "THEN out of position.", 1, 0, 2, 0},
         {{"else"}, "Expected THEN before ELSE.", 1, 0, 2, 0},
+        {{"if cs1 = 1", "else", "endif"}, "Expected THEN before ELSE.", 2, 0, 3, 0},
         {{"elseif cs1 then"}, "ELSEIF out of position.", 1, 0, 1, 6},
         {{"if cs1 then", "else", "elseif cs2 then", "endif"},
          "ELSEIF out of position.\rCannot be placed after ELSE within the same IF/THEN statement.",

@@ -126,5 +126,13 @@ TEST(BracketsListsLabels, DuplicateLabels) {
     }
 }
 
+// The functions are checked over the whole script before the lists: a list without
+// brackets in an earlier statement does not hide a function without brackets after it.
+TEST(BracketsListsLabels, FunctionsAreCheckedBeforeLists) {
+    Table table;
+    EXPECT_GT(Through(table, 1, "if any 4 then : cs1 = lay 5", 2).StartLine, 0);
+    EXPECT_EQ(Message(), "Missing or inappropriate reference to \"Lay\" bet.");
+}
+
 }  // namespace
 }  // namespace kv::autobet

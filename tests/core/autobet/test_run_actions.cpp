@@ -582,5 +582,38 @@ TEST_F(RunActionsTest, FilesInMemory) {
     EXPECT_FALSE(std::filesystem::exists(folder / "m.txt"));
 }
 
+// Each odds allowed factor sets the factor of its pair of numbers.
+TEST_F(RunActionsTest, EachOddsFactorSetsItsPairOfNumbers) {
+    GameState& g = gs();
+    const struct {
+        const char* statement;
+        Money GameState::*factor;
+    } cases[] = {{"odds allowed factor4 = 2", &GameState::OddsAllowed410},
+                 {"odds allowed factor5 = 3", &GameState::OddsAllowed59},
+                 {"odds allowed factor6 = 4", &GameState::OddsAllowed68},
+                 {"odds allowed factor8 = 5", &GameState::OddsAllowed68},
+                 {"odds allowed factor9 = 6", &GameState::OddsAllowed59},
+                 {"odds allowed factor10 = 7", &GameState::OddsAllowed410}};
+    int value = 2;
+    for (const auto& c : cases) {
+        g.OddsAllowed410 = g.OddsAllowed59 = g.OddsAllowed68 = Money();
+        EXPECT_EQ(Do(c.statement), 0) << c.statement;
+        EXPECT_EQ(g.*c.factor, Money::FromWhole(value)) << c.statement;
+        const Money total = g.OddsAllowed410 + g.OddsAllowed59 + g.OddsAllowed68;
+        EXPECT_EQ(total, Money::FromWhole(value)) << c.statement << ": the other pairs stay";
+        ++value;
+    }
+}
+
+// A bankroll set by a script keeps the amount it replaced as the last roll's bankroll, so
+// that the next roll logs the difference.
+TEST_F(RunActionsTest, ASetBankrollRemembersTheOneItReplaced) {
+    GameState& g = gs();
+    g.Bankroll(1) = Money::FromWhole(240);
+    EXPECT_EQ(Do("bankroll = 500"), 0);
+    EXPECT_EQ(g.Bankroll(1), Money::FromWhole(500));
+    EXPECT_EQ(g.LastRollBankroll(1), Money::FromWhole(240));
+}
+
 }  // namespace
 }  // namespace kv::autobet

@@ -29,6 +29,9 @@ TEST_F(RunExpressionsTest, PrecedenceAndOperators) {
         {"8 mod 5 \\ 2", "0"},
         {"8 / 4 * 2", "4"},
         {"10 - 2 + 3", "11"},
+        // Comparisons in a row, left to right.
+        {"1 = 2 = 0", "-1"},
+        {"3 > 2 > 1", "0"},
         {"\"a\" & \"b\" = \"ab\"", "-1"},
         {"not 0 and 0", "0"},
         {"1 + 2 & 3", "33"},

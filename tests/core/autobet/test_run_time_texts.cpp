@@ -4,6 +4,8 @@
 
 #include "autobet/auto_bet_compiler.h"
 #include "autobet/auto_bet_run.h"
+#include "ports/ports.h"
+#include "ports/recording_ports.h"
 #include "runtime/run_time_error.h"
 #include "state/game_state.h"
 #include "state_fixture.h"
@@ -150,6 +152,50 @@ TEST_F(RunTimeTextsTest, CheckStackNamesOfEverySeat) {
                   "P" + std::to_string(seat));
     }
     EXPECT_THROW(ValueToText(AutoBetTokenKind::String, -1900), RunTimeError);
+}
+
+// Every encoding of a value as text, the date and the time from the clock; a pair of no
+// known form gives the empty text and error 998.
+TEST_F(RunTimeTextsTest, EveryEncodingOfAValue) {
+    GameState& g = gs();
+    auto clock = std::make_unique<FakeClock>();
+    clock->SetStart(LocalDateTime{2026, 3, 7, 4, 5, 9, 0});
+    ports().SetClock(std::move(clock));
+    g.AutoBettor = 3;
+    g.CheckStackNames(3, 0) = "first";
+    g.CheckStackNames(3, 99) = "last";
+    g.PlayerNames(1) = "Ann";
+    g.PlayerNames(8) = "Hal";
+    namespace K = AutoBetTokenKind;
+    struct Case {
+        std::int32_t kind;
+        double value;
+        const char* text;
+        std::int32_t error;
+    };
+    const Case cases[] = {
+        {K::String, 0, "", 0},
+        {K::String, -1, "03-07-2026", 0},
+        {K::String, -2, "04:05:09", 0},
+        {K::String, -10, "Please enter a value", 0},
+        {K::String, -11, "Please enter a string", 0},
+        {K::String, -15, "", 0},
+        {K::String, -901, "Ann", 0},
+        {K::String, -908, "Hal", 0},
+        {K::VariableTarget, 800, "first", 0},
+        {K::VariableTarget, 899, "last", 0},
+        {K::VariableTarget, 799, "", 998},
+        {K::VariableTarget, 900, "", 998},
+        {K::String, -3, "", 998},
+        {K::String, -909, "", 998},
+        {K::Variable, 1301, "", 998},
+    };
+    for (const Case& c : cases) {
+        AutoBetRun().AutoBetErrorCode = 0;
+        EXPECT_EQ(ValueToText(c.kind, c.value), c.text) << c.kind << " " << c.value;
+        EXPECT_EQ(AutoBetRun().AutoBetErrorCode, c.error) << c.kind << " " << c.value;
+    }
+    ports().SetClock(nullptr);
 }
 
 }  // namespace

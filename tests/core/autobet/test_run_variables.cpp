@@ -308,5 +308,58 @@ TEST_F(RunVariablesTest, ComeOutFiguresBySelector) {
     EXPECT_EQ(Read(1502, {P(0), H(3)}), 0);
 }
 
+// The player words name their seats at the moment of reading; 15 is the house column and
+// any other value the seat itself.
+TEST_F(RunVariablesTest, EveryPlayerWordNamesItsSeat) {
+    GameState& g = gs();
+    for (int seat = 0; seat <= 8; ++seat) g.Bankroll(seat) = Money::FromWhole(100 * seat + 7);
+    g.Shooter = 3;
+    g.LastShooter = 5;
+    g.OriginalShooter = 7;
+    g.SelectedPlayer = 2;
+    g.AutoBettor = 1;
+    const struct {
+        double word;
+        int seat;
+    } cases[] = {{10, 3}, {11, 5}, {12, 7}, {13, 2}, {14, 1}, {15, 0}, {4, 4}, {8, 8}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(1301, {P(c.word), H(1)}), 100 * c.seat + 7) << c.word;
+}
+
+// Every seat setting reads its own field; the handling options count from 1.
+TEST_F(RunVariablesTest, EverySeatSetting) {
+    GameState& g = gs();
+    g.HandleWinningBets(3) = 2;
+    g.HandleLosingBets(3) = 4;
+    g.AutoTakeFullOdds(3) = -1;
+    g.AutoLayFullOdds(3) = 0;
+    g.AutoDownPlaceBets(3) = -1;
+    g.AutoPassDice(3) = 0;
+    g.Bankroll(3) = Money::FromWhole(500);
+    g.TotalOnTable(3) = Money::FromWhole(120);
+    g.LastAvailableBankroll(3) = Money::FromWhole(333);
+    const struct {
+        std::int32_t code;
+        double value;
+    } cases[] = {{670, 3},  {671, 5}, {700, -1},  {701, 0},
+                 {702, -1}, {703, 0}, {651, 380}, {655, 333}};
+    for (const auto& c : cases) EXPECT_EQ(Read(c.code, {P(3)}), c.value) << c.code;
+}
+
+// The selectors pick their totals: naturals 2, 3, 7, 11 and 12, points 4 to 10 but 7.
+TEST_F(RunVariablesTest, EveryComeOutSelectorSumsItsTotals) {
+    GameState& g = gs();
+    const int column = 2;  // seat 2, the current hand
+    for (int total = 2; total <= 12; ++total) g.PointStats(column, total, 1) = total;
+    const struct {
+        double selector;
+        double count;
+    } cases[] = {{0, 77}, {14, 35}, {15, 42}, {2, 2}, {12, 12}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read(2600, {P(2), H(1), X(c.selector)}), c.count) << c.selector;
+        EXPECT_DOUBLE_EQ(Read(2601, {P(2), H(1), X(c.selector)}), c.count * 100 / 77) << c.selector;
+    }
+}
+
 }  // namespace
 }  // namespace kv::autobet

@@ -31,6 +31,11 @@ TEST(SpaceScriptLine, StandardSpacing) {
         {"a=b- -c", "a = b + c"},
         {"a=b+ -c", "a = b - c"},
         {"a=+5", "a = 5"},
+        {"a=b-+c", "a = b - c"},
+        {"x=>5", "x => 5"},
+        {"x=<5", "x =< 5"},
+        {"x< =5", "x <= 5"},
+        {"x> =5", "x >= 5"},
         {"bet $5 on pass line", "bet $5 on pass line"},
         {"sqr (4)", "sqr(4)"},
         {"if (x) then", "if (x) then"},
@@ -51,7 +56,7 @@ TEST(SpaceScriptLine, StandardSpacing) {
         {"   bet 5 on field", "   bet 5 on field"},
         {"show message \"open", "show message \"open\""},
         {"show message\"hi\"", "show message \"hi\""},  // a blank before a string
-        {"x=1'c", "x = 1 'c"},                              // and before a comment
+        {"x=1'c", "x = 1 'c"},                          // and before a comment
         {"Go To 10", "GoTo 10"},
         // numbers, signs, brackets and words inside strings and comments stay as typed
         {"show message \"Bet 05.50 on 1,000 now\"", "show message \"Bet 05.50 on 1,000 now\""},

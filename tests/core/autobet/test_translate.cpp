@@ -87,6 +87,9 @@ TEST(Translate, StatementsAndSeparators) {
         {{"if bankroll > 500 then bet 10 on field endif"},
          "#2 :1/0 K1 :1/2 V1301 K53 N500 :1/18 K9 :1/22 A481 N10 K57 V49 :1/39 K12 :2/0"},
         {{"goto 100"}, "#2 :1/0 K14 N100 :2/0"},
+        // Each keyword's statement ends just after its last letter.
+        {{"return : bet 5 on field"}, "#2 :1/0 K13 :1/6 :1/8 A481 N5 K57 V49 :2/0"},
+        {{"do : exitdo : loop"}, "#2 :1/0 K16 :1/2 :1/4 K18 :1/11 :1/13 K17 :2/0"},
         {{"if shooter then", "", "' comment", "bet 5 on field"},
          "#2 :1/0 K1 :1/2 P10 :1/11 K9 :4/0 A481 N5 K57 V49 :5/0"},
         {{"then: bet 5 on field"}, "#2 :1/0 K9 :1/4 :1/6 A481 N5 K57 V49 :2/0"},

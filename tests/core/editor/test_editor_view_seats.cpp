@@ -214,5 +214,29 @@ TEST_F(EditorViewCompileTest, TheRollsCompilationTakesTheOpenEditorsLinesFirst) 
     EXPECT_EQ(g.AutoBetsCompiled, -1);
 }
 
+// Storing back copies the working copy's three arrays whole and each value of the view to
+// its own field of the seat.
+TEST_F(EditorViewSeatsTest, StoringBackCopiesTheThreeArraysAndEveryValueOfTheView) {
+    GameState& g = gs();
+    g.ScriptLines(5) = {"", "a"};
+    g.ScriptLineDepth(5) = {0, 0};
+    g.ScriptLineBand(5) = {0, 0};
+    LoadSeatIntoEditor(5);
+    g.EditorLines = {"", "if x then", "y = 1", "endif"};
+    g.EditorLineDepth = {0, 0, 1, 0};
+    g.EditorLineBand = {0, 1, 1, 2};
+    g.EditorLineCount = 3;
+    StoreEditorScript({2, 7, {3, 1, 4, 2}});
+    EXPECT_EQ(g.ScriptLines(5), (std::vector<std::string>{"", "if x then", "y = 1", "endif"}));
+    EXPECT_EQ(g.ScriptLineDepth(5), (std::vector<std::int32_t>{0, 0, 1, 0}));
+    EXPECT_EQ(g.ScriptLineBand(5), (std::vector<std::int32_t>{0, 1, 1, 2}));
+    EXPECT_EQ(g.ScriptTopLine(5), 2);
+    EXPECT_EQ(g.ScriptLeftCol(5), 7);
+    EXPECT_EQ(g.ScriptSelStartX(5), 3);
+    EXPECT_EQ(g.ScriptSelStartY(5), 1);
+    EXPECT_EQ(g.ScriptSelEndX(5), 4);
+    EXPECT_EQ(g.ScriptSelEndY(5), 2);
+}
+
 }  // namespace
 }  // namespace kv::editor

@@ -145,5 +145,15 @@ TEST(PathPicture, ScrollBarsMoveValuesSidewaysAndEverythingByLines) {
     }
 }
 
+TEST(PathWindowCaptionTest, EveryLanguageAndOthersKeepTheDesignCaption) {
+    const struct {
+        int language;
+        const char* caption;
+    } cases[] = {{kEnglish, "Path"}, {kSpanish, "Ruta"},     {kGerman, "Pfad"}, {kFrench, "Chemin"},
+                 {kTurkish, "Yolu"}, {kItalian, "Percorsi"}, {6, "Path"},       {-1, "Path"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PathWindowCaption(static_cast<LanguageId>(c.language)), c.caption) << c.language;
+}
+
 }  // namespace
 }  // namespace kv

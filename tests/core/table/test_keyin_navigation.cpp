@@ -342,5 +342,41 @@ TEST_F(KeyInBoxGame, TheArrowsFollowTheRailAtEverySeat) {
     }
 }
 
+// The box in the game reads the move's surroundings from the game: the point, the prop
+// layout and the Fire, Big 6/8 and Midway options each decide a move.
+TEST_F(KeyInBoxGame, TheGamesOptionsAndPointDecideTheMove) {
+    struct Case {
+        int seat, layout;
+        bool fire, big68, midway;
+        int point, from, key, to;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {3, 1, false, false, false, 0, 43, kKeyUp,    46},  // no point: Don't Pass
+        {3, 1, false, false, false, 6, 43, kKeyUp,    47},  // point: its odds
+        {1, 1, false, false, true,  0, 46, kKeyDown,  90},  // Midway
+        {1, 1, false, false, false, 0, 46, kKeyDown,  46},  // neither: stays
+        {1, 1, false, true,  true,  0, 46, kKeyDown,  50},  // Big 6
+        {3, 1, true,  false, false, 0, 58, kKeyUp,    93},  // Fire
+        {3, 1, false, false, false, 0, 58, kKeyUp,    58},
+        {1, 2, false, false, false, 0, 62, kKeyRight, 68},  // C and E by layout
+        {1, 3, false, false, false, 0, 62, kKeyRight, 85},
+        {1, 4, false, false, false, 0, 62, kKeyRight, 91},
+    };
+    // clang-format on
+    GameState& g = gs();
+    for (const Case& c : cases) {
+        g.PlayerNames(c.seat) = "Player";
+        g.SelectedPlayer = c.seat;
+        g.PropBetsLayout = c.layout;
+        g.UseFireBet = c.fire ? -1 : 0;
+        g.UseBig68 = c.big68 ? -1 : 0;
+        g.UseMidwayBet = c.midway ? -1 : 0;
+        g.Point = c.point;
+        g.MainWindow.EnterBetTag = std::to_string(c.from);
+        EXPECT_EQ(Key(c.key), c.to) << "seat " << c.seat << " from " << c.from;
+    }
+}
+
 }  // namespace
 }  // namespace kv

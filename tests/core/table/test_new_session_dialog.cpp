@@ -162,5 +162,50 @@ TEST(NewSessionDialogLayout, WithoutAFileShorterAndWideButtonsWidenIt) {
     EXPECT_EQ(wide.cancel.left, (wide.help.left + 32) / 2);
 }
 
+// Every caption of the dialog in each of the six languages; any other language keeps the
+// English ones.
+TEST(NewSessionDialog, EveryCaptionInEveryLanguage) {
+    // clang-format off
+    const NewSessionCaptions expected[] = {
+        {"New Session", "Preserve checkstacks", "Preserve previous sessions data", "Preserve sessions logs", "Preserve auto-bet scripts", "Preserve dice roll file", "rewind and playback", "&OK", "&Cancel", "&Help"},
+        {"Nueva sesión", "Preserve pilas de &cheques", "Preserve datos de &sesiones anteriores", "Preserve &registros de sesiones", "Preserve scripts de apuesta automática", "Preserve el archivo de dados rollos", "rebobinado y reproducción", "&OK", "&Cancelar", "&Ayuda"},
+        {"Neue Sitzung", "Scheckstapel beibehalten", "Vorherige sitzungsdaten beibehalten", "Sitzungsprotokolle beibehalten", "Auto-wette skripte beibehalten", "Würfelrollen-datei beibehalten", "rücklauf und wiedergabe", "&OK", "&Abbrechen", "&Hilfe"},
+        {"Nouvelle session", "Conserver les piles de chèques", "Conserver les données des sessions précédentes", "Conserver les journaux de sessions", "Conserver les scripts de mise automatique", "Conserver le fichier de rouleau de dés", "rembobinage et lecture", "&OK", "&Annuler", "&Aide"},
+        {"Yeni Oturum", "Çek yiginlari koru", "Önceki oturumlar verilerini koru", "Oturumlari koru günlükleri", "Otomatik bahis scriptleri koru", "Zar rulo dosyalari koru", "geri sarma ve oynatma", "&Tamam", "&Iptal", "&Yardim"},
+        {"Nuova Sessione", "Conserva cheques-pile", "Conserva dati delle sessioni precedenti", "Conserva registri delle sessioni", "Conserva script di auto-scommessa", "Conserva file dei dadi", "riavvolgimento e riproduzione", "&OK", "&Annulla", "&Aiuto"},
+    };
+    // clang-format on
+    for (int language = 0; language <= 6; ++language) {
+        const NewSessionCaptions& e = expected[language <= 5 ? language : 0];
+        const NewSessionCaptions c = NewSessionCaptionsFor(language);
+        SCOPED_TRACE(language);
+        EXPECT_EQ(c.window, e.window);
+        EXPECT_EQ(c.checkstacks, e.checkstacks);
+        EXPECT_EQ(c.prevSessions, e.prevSessions);
+        EXPECT_EQ(c.sessionsLogs, e.sessionsLogs);
+        EXPECT_EQ(c.autoBets, e.autoBets);
+        EXPECT_EQ(c.diceRollFile, e.diceRollFile);
+        EXPECT_EQ(c.rewind, e.rewind);
+        EXPECT_EQ(c.ok, e.ok);
+        EXPECT_EQ(c.cancel, e.cancel);
+        EXPECT_EQ(c.help, e.help);
+    }
+}
+
+// Each box below the first stands lower by the whole part of 1.5 times its height: 37
+// for boxes 25 high.
+TEST(NewSessionDialogLayout, BoxesStepByTheWholePartOfOneAndAHalfHeights) {
+    NewSessionMeasures m = Measures();
+    m.blankHeight = 17;  // boxes 25 high
+    const NewSessionLayout l = LayoutNewSessionDialog(m, true);
+    const int tops[] = {24, 61, 98, 135, 172};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(l.check[static_cast<std::size_t>(i)].top, tops[i]) << i;
+        EXPECT_EQ(l.check[static_cast<std::size_t>(i)].height, 25) << i;
+    }
+    EXPECT_EQ(l.option[0].top, 172 + 25);
+    EXPECT_EQ(l.option[1].top, 172 + 50);
+}
+
 }  // namespace
 }  // namespace kv

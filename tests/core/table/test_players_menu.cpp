@@ -1,8 +1,12 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "autobet/compiler_game_link.h"
 #include "logs/sessions_log.h"
+#include "ports/ports.h"
+#include "ports/recording_ports.h"
+#include "roll/roll_effects.h"
 #include "roll/roll_services.h"
 #include "state/events_log.h"
 #include "state/players.h"
@@ -371,6 +375,50 @@ TEST_F(PlayersMenuTest, PlacementItemsCheckOneAndTheCheckedOneAgainFreesTheBoxes
     StatusViewClick(-1);
     EXPECT_EQ(g.StatusBoxLayout, 0);
     EXPECT_EQ(arranged, 2);
+}
+
+// Add stays there until all eight seats are taken; Remove, Move and Rename come with the
+// first player.
+TEST_F(PlayersMenuTest, TheItemsFollowEveryCountOfPlayers) {
+    for (int count = 0; count <= 8; ++count) {
+        if (count > 0) Seat(count, "P" + std::to_string(count));
+        PlayersMenuItems items;
+        ASSERT_TRUE(PlayersMenuOpening(items));
+        EXPECT_EQ(items.add, count != 8) << count;
+        EXPECT_EQ(items.others, count != 0) << count;
+    }
+}
+
+// A cash-out that leaves one player at a table without a point has the shooter called
+// coming out; with a point on, or with two players left, the stickperson says nothing.
+TEST_F(PlayersMenuTest, CashOutLeavingOnePlayerOnTheComeOutCallsTheShooterComingOut) {
+    GameState& g = gs();
+    g.StickPersonVoice = 1;
+    g.DisableAllSound = 0;
+    g.StickCallFiles(kClipComingOut) = Path("coming out.wav");
+    struct Case {
+        int players, point;
+        bool called;
+    };
+    const Case cases[] = {{2, 0, true}, {2, 6, false}, {3, 0, false}};
+    for (const Case& c : cases) {
+        for (int seat = 1; seat <= 8; ++seat) ClearPlayer(seat);
+        g.PlayerCount = 0;
+        g.Shooter = g.OriginalShooter = 0;
+        for (int seat = 1; seat <= c.players; ++seat) Seat(seat, "P" + std::to_string(seat));
+        g.Point = c.point;
+        g.SelectedPlayer = c.players;
+        auto port = std::make_unique<RecordingSoundPort>();
+        const RecordingSoundPort* sound = port.get();
+        ports().SetSound(std::move(port));
+        Reply(6);
+        PlayerRemoveCommand();
+        ASSERT_EQ(g.PlayerCount, c.players - 1);
+        bool called = false;
+        for (const auto& e : sound->Events()) called = called || e.path == Path("coming out.wav");
+        EXPECT_EQ(called, c.called) << c.players << " players, point " << c.point;
+        ports().SetSound(nullptr);
+    }
 }
 
 }  // namespace

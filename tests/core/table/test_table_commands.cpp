@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "../rules/bet_fixture.h"
@@ -356,6 +357,47 @@ TEST_F(TableCommands, ARefusedKeyedInAmountStopsTheCommand) {
     EXPECT_NE(g.MainWindow.EnterBetVisible, 0);
     boxText = "3000";
     EXPECT_FALSE(CallAllBets(true));
+}
+
+// With Del held over the rail, each of the four slots stands for the check stack shown
+// there; the codes around them (above the bets, beside the slots) stand for nothing.
+TEST_F(TableCommands, DelOverEachRailSlotRemovesTheStackShownThere) {
+    GameState& g = gs();
+    input->Press(Key::Delete);
+    for (int slot = 1; slot <= 4; ++slot) {
+        g.RailStacks(1, slot) = 110 + slot;
+        Put(1, 110 + slot, M(20));
+        EXPECT_TRUE(RunBetCommand(BetCommand::Remove, 100 + slot)) << slot;
+        EXPECT_EQ(g.BetAmount(1, 110 + slot), Money()) << slot;
+    }
+    composed = 0;
+    for (const int spot : {94, 100, 105, 200}) {
+        EXPECT_FALSE(RunBetCommand(BetCommand::Remove, spot)) << spot;
+    }
+    EXPECT_EQ(composed, 0);
+    input->Release(Key::Delete);
+}
+
+// Each display switch and each command on all of a player's bets changes the game.
+TEST_F(TableCommands, DisplaySwitchesAndAllBetCommandsChangeTheGame) {
+    GameState& g = gs();
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {
+        {"bets as numbers", [] { ToggleBetAmountsDisplay(); }},
+        {"centre prop bets", [] { DisplayNextPropBets(); }},
+        {"call all ON", [] { CallAllBets(true); }},
+        {"call all OFF", [] { CallAllBets(false); }},
+        {"remove all", [] { RemoveAllBets(); }},
+        {"key-in on", [] { EXPECT_EQ(ToggleKeyInMode(), KeyInSwitch::Shown); }},
+        {"key-in off", [] { EXPECT_EQ(ToggleKeyInMode(), KeyInSwitch::Hidden); }},
+    };
+    for (const auto& c : commands) {
+        g.GameChanged = 0;
+        c.run();
+        EXPECT_EQ(g.GameChanged, -1) << c.name;
+    }
 }
 
 }  // namespace

@@ -227,5 +227,22 @@ TEST_F(TableLife, AGameThatCannotBeSavedAtExitStillLeavesTheHotKeysWritten) {
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("default.crp")));
 }
 
+// After the initialising pass the statistics show the new session; without an active
+// script there is no pass and nothing to show.
+TEST_F(TableLife, NewShowsTheStatisticsAfterTheInitialisingPass) {
+    GameState& g = gs();
+    std::vector<std::string> steps;
+    rollServices().RunAutoBets = [&steps] { steps.push_back("pass"); };
+    hooks().DrawStatusBoxes = [&steps] { steps.push_back("statistics"); };
+    g.AutoBetActive(0) = -1;
+    g.AutoBetsCompiled = -1;
+    FinishNewCommand();
+    EXPECT_EQ(steps, (std::vector<std::string>{"pass", "statistics"}));
+    steps.clear();
+    g.AutoBetActive(0) = 0;
+    FinishNewCommand();
+    EXPECT_TRUE(steps.empty());
+}
+
 }  // namespace
 }  // namespace kv

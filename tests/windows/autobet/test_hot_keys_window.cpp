@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -411,6 +412,26 @@ TEST_F(HotKeysWindowTest, PrintsTheListToAPdfFile) {
     QFile::remove(QStringLiteral("/tmp/kv_hot_keys_list.pdf"));
     QFile::copy(folder + "/" + files.first(), QStringLiteral("/tmp/kv_hot_keys_list.pdf"));
     ports().SetPrinting(nullptr);
+}
+
+// While an add is pending the three entry controls show dark red with white text; after
+// it they take their usual colours again.
+TEST_F(HotKeysWindowTest, APendingAddPaintsTheEntryRowDarkRed) {
+    frmHotKeys* w = Open();
+    w->txtAutoBetFile->setText(QStringLiteral("/x.bet"));
+    w->txtDescription->setText(QStringLiteral("x"));
+    const auto ground = [](QWidget* c) {
+        const QImage shot = c->grab().toImage();
+        return shot.pixelColor(shot.width() - 6, shot.height() / 2);
+    };
+    w->cmdAddHotKey->click();
+    ASSERT_TRUE(w->AddPending());
+    EXPECT_EQ(ground(w->txtAutoBetFile), QColor(128, 0, 0));
+    EXPECT_EQ(ground(w->txtDescription), QColor(128, 0, 0));
+    EXPECT_EQ(w->txtDescription->palette().color(QPalette::Text), QColor(Qt::white));
+    Click(w, 5);
+    ASSERT_FALSE(w->AddPending());
+    EXPECT_NE(ground(w->txtAutoBetFile), QColor(128, 0, 0));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "autobet/steps_window.h"
 #include "clock_qt.h"
 #include "ports/ports.h"
+#include "ports/recording_ports.h"
 
 namespace kv {
 namespace {
@@ -261,6 +263,30 @@ TEST_F(StepsWindowTest, WithoutAnEditorNoStepWaits) {
     RunWithSteps({"csn1 = 1 :", "csn2 = 2"}, [](frmSteps&) {});
     EXPECT_TRUE(texts.empty());
     EXPECT_EQ(gs().CheckStackNames(1, 2), "2");
+}
+
+// The window is red inside its border; Help and the menu's Help open topic 630; the stop
+// command also stops Auto-Roll.
+TEST_F(StepsWindowTest, RedGroundHelpTopicAndTheStopOfAutoRoll) {
+    auto help = std::make_unique<RecordingHelpPort>();
+    const RecordingHelpPort* topics = help.get();
+    ports().SetHelp(std::move(help));
+    StepsEditorParts parts;
+    parts.editor = editor.get();
+    parts.scriptArea = scriptArea;
+    auto* w = new frmSteps(parts);
+    w->ShowStep("Auto-Bet Steps", "Action taken.");
+    const QImage shot = w->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(6, shot.height() - 6), QColor(255, 0, 0));
+    w->cmdHelp->click();
+    w->mnuHelp->trigger();
+    EXPECT_EQ(topics->Topics(), (std::vector<std::int32_t>{630, 630}));
+    ports().SetHelp(nullptr);
+    gs().AutoBetsRunning = 0;
+    gs().AutoRollActive = -1;
+    w->mnuStopAutobetting->trigger();
+    EXPECT_EQ(gs().AutoRollActive, 0);
+    EXPECT_EQ(StepsWindow(), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -635,6 +636,81 @@ TEST_F(TableLifeWindow, TheGameMenuAsksToStopAutoRollAndStaysShut) {
     emit game->aboutToShow();
     EXPECT_EQ(gs().TableClickMode, 0);
     EXPECT_EQ(shown.size(), 1u);
+}
+
+// Open and Save As prepare the session file dialog: its caption, operation, file types,
+// and proposed name.
+TEST_F(TableLifeWindow, OpenAndSaveAsPrepareTheSessionFileDialog) {
+    GameState& g = gs();
+    g.GameFileName = Path("friday.crp");
+    struct Seen {
+        QString title, tag, proposed;
+        QStringList types;
+    };
+    const auto watch = [](Seen& seen) {
+        test::WhenModalShows<frmFile>([&seen](frmFile& dialog) {
+            seen.title = dialog.windowTitle();
+            seen.tag = dialog.Tag;
+            seen.proposed = dialog.txtFileName->text();
+            for (int i = 0; i < dialog.cmbFileTypes->count(); ++i)
+                seen.types << dialog.cmbFileTypes->itemText(i);
+            dialog.cmdCancel->click();
+        });
+    };
+    const QStringList types = {QStringLiteral("Session files (*.crp)"),
+                               QStringLiteral("All files (*.*)")};
+    const struct {
+        const char* item;
+        const char* title;
+        const char* tag;
+    } commands[] = {{"mnuOpen", "Open Session File", "Open session file"},
+                    {"mnuSaveAs", "Save Session File As", "Save session file as"}};
+    for (const auto& c : commands) {
+        Seen seen;
+        watch(seen);
+        table->menuItem(c.item)->trigger();
+        EXPECT_EQ(seen.title, QString::fromLatin1(c.title)) << c.item;
+        EXPECT_EQ(seen.tag, QString::fromLatin1(c.tag)) << c.item;
+        EXPECT_EQ(seen.proposed, QStringLiteral("friday.crp")) << c.item;
+        EXPECT_EQ(seen.types, types) << c.item;
+    }
+    EXPECT_EQ(g.GameFileName, Path("friday.crp"));
+}
+
+// Every seat's unsaved script is asked about, the eighth as the first; No goes on to the
+// next seat and leaves the script unsaved.
+TEST_F(TableLifeWindow, EverySeatsUnsavedScriptIsAskedAboutInSeatOrder) {
+    for (int seat = 1; seat <= 8; ++seat) UnsavedScript(seat, "P" + std::to_string(seat), "");
+    for (int seat = 1; seat <= 8; ++seat) Reply(kNo);
+    test::WhenModalShows<frmFile>([](frmFile& dialog) { dialog.cmdCancel->click(); });
+    table->menuItem("mnuSaveAs")->trigger();
+    ASSERT_EQ(shown.size(), 8u);
+    for (int seat = 1; seat <= 8; ++seat) {
+        EXPECT_EQ(shown[static_cast<std::size_t>(seat - 1)].text,
+                  "P" + std::to_string(seat) +
+                      "'s Auto-Bet script has not been saved.\r\rDo you want to save it now?");
+        EXPECT_EQ(gs().AutoBetModified(seat), -1) << seat;
+    }
+}
+
+// Yes for a script without a file offers the auto-bet file types, the first chosen.
+TEST_F(TableLifeWindow, AScriptWithoutAFileIsSavedThroughTheAutoBetFileTypes) {
+    UnsavedScript(3, "Cy", "");
+    Reply(kYes);
+    QStringList types;
+    int chosen = -1;
+    test::WhenModalShows<frmFile>([&types, &chosen](frmFile& dialog) {
+        for (int i = 0; i < dialog.cmbFileTypes->count(); ++i)
+            types << dialog.cmbFileTypes->itemText(i);
+        chosen = dialog.cmbFileTypes->currentIndex();
+        dialog.cmdCancel->click();
+    });
+    table->menuItem("mnuNew")->trigger();
+    EXPECT_EQ(types, (QStringList{QStringLiteral("Auto-bet files (*.bet)"),
+                                  QStringLiteral("Auto-bet & text files (*.bet;*.txt)"),
+                                  QStringLiteral("Text files (*.txt)"),
+                                  QStringLiteral("All files (*.*)")}));
+    EXPECT_EQ(chosen, 0);
 }
 
 }  // namespace

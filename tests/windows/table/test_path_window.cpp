@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QImage>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -158,6 +159,52 @@ TEST_F(PathWindow, ShowPathOfTheGameMenuOpensItModally) {
     EXPECT_EQ(shownGameFile, Path("saturday.crp"));
     table.reset();
     rollServices() = RollServices{};
+}
+
+// The picture's colours: headings in white on their blue bands; names, values and the
+// rules between the sections in black on white.
+TEST_F(PathWindow, HeadingsWhiteOnBlueAndEverythingElseBlackOnWhite) {
+    frmPath w;
+    w.show();
+    const QImage& image = w.picpath->Image();
+    ASSERT_FALSE(image.isNull());
+    std::vector<QRect> bands;
+    for (const PathDrawItem& i : w.DrawnItems())
+        if (i.kind == Kind::HeadingBox) bands.emplace_back(QPoint(i.x, i.y), QPoint(i.x2, i.y2));
+    ASSERT_EQ(bands.size(), 7u);
+    std::vector<int> whiteInBand(bands.size(), 0);
+    int notGrey = 0, notBlueWhite = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            std::size_t band = bands.size();
+            for (std::size_t b = 0; b < bands.size(); ++b)
+                if (bands[b].contains(x, y)) band = b;
+            if (band == bands.size()) {
+                notGrey += (c.red() != c.green() || c.green() != c.blue()) ? 1 : 0;
+            } else {
+                // White text anti-aliased on pure blue keeps blue at 255 and red = green.
+                notBlueWhite += (c.blue() != 255 || c.red() != c.green()) ? 1 : 0;
+                whiteInBand[band] += c.red() > 200 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(notGrey, 0) << "names, values and rules are black on white";
+    EXPECT_EQ(notBlueWhite, 0) << "headings are white on blue";
+    for (std::size_t b = 0; b < bands.size(); ++b) EXPECT_GT(whiteInBand[b], 0) << b;
+    // Each section's rule is a black line across the picture; each name and value is
+    // written in black.
+    for (const PathDrawItem& i : w.DrawnItems()) {
+        if (i.kind == Kind::Rule) {
+            EXPECT_EQ(image.pixelColor(image.width() / 2, i.y), QColor(Qt::black)) << i.y;
+        } else if ((i.kind == Kind::Name || i.kind == Kind::Value) && !i.text.empty()) {
+            int dark = 0;
+            for (int y = i.y; y < i.y + 14 && y < image.height(); ++y)
+                for (int x = i.x; x < i.x + 40 && x < image.width(); ++x)
+                    dark += image.pixelColor(x, y).red() < 100 ? 1 : 0;
+            EXPECT_GT(dark, 0) << i.text;
+        }
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "rules/bet_operations.h"
 #include "rules/working_bets.h"
 #include "state/game_state.h"
+#include "stats/stats_window.h"
 #include "table/crap_table_window.h"
 #include "table/new_session_window.h"
 #include "table/spot_codes.h"
@@ -438,6 +439,115 @@ TEST_F(TableMenus, AutoSizeFitsTheTableAgain) {
     Choose("mnuAutoSize");
     EXPECT_EQ(g.TableDrawWidth, fitted);
     EXPECT_EQ(table->tablePictures().table.Width(), table->picTable()->width());
+}
+
+// Each statistics item opens a window of its own kind. Chosen again it brings that window
+// forward and opens none; with Shift held it opens a second one. Chosen with Ctrl held,
+// it brings every open window of its kind back from the task bar, owned by the table.
+TEST_F(TableMenus, EachStatisticsItemOpensItsOwnKindAndShiftOpensAnother) {
+    const struct {
+        const char* item;
+        const char* kind;
+    } items[] = {{"mnuSummary", "frmSummary"},     {"mnuHands", "frmHands"},
+                 {"mnuBankroll", "frmBankroll"},   {"mnuRollTotals", "frmRollTotals"},
+                 {"mnuRollFreqs", "frmRollFreqs"}, {"mnuBetResults", "frmBetResults"},
+                 {"mnuBetTrends", "frmBetTrends"}, {"mnuCheckStacks", "frmCheckStacks"}};
+    WindowRegistry& open = ports().Windows();
+    const std::size_t before = open.Count();
+    for (const auto& i : items) {
+        Choose(i.item);
+        EXPECT_EQ(open.Count(i.kind), 1u) << i.item;
+        EXPECT_EQ(open.Count(), before + 1) << i.item << ": of no other kind";
+        Choose(i.item);
+        EXPECT_EQ(open.Count(i.kind), 1u) << i.item;
+        input->Press(Key::Shift);
+        Choose(i.item);
+        input->Release(Key::Shift);
+        EXPECT_EQ(open.Count(i.kind), 2u) << i.item;
+        std::vector<StatsWindow*> windows;
+        open.ForEachOf<StatsWindow>(i.kind, [&windows](StatsWindow& w) { windows.push_back(&w); });
+        ASSERT_EQ(windows.size(), 2u) << i.item;
+        windows[0]->showMinimized();
+        input->Press(Key::Control);
+        Choose(i.item);
+        input->Release(Key::Control);
+        EXPECT_EQ(open.Count(i.kind), 2u) << i.item;
+        for (StatsWindow* w : windows) {
+            EXPECT_FALSE(w->isMinimized()) << i.item;
+            EXPECT_EQ(w->parentWidget(), table.get()) << i.item;
+        }
+        for (StatsWindow* w : windows) delete w;
+        QApplication::processEvents();
+        EXPECT_EQ(open.Count(), before) << i.item;
+    }
+}
+
+// Opening a menu keeps the amount typed into the key-in box: the Statistics and the Help
+// menu take it at once, the Action menu leaves it for its command.
+TEST_F(TableMenus, OpeningAMenuKeepsTheKeyedInAmount) {
+    GameState& g = gs();
+    QLineEdit* box = table->controls().txtEnterBet;
+    int amount = 10;
+    for (const char* menu : {"mnuStatistics", "mnuHelp"}) {
+        g.BetAmount(1, 43) = Money();
+        g.MainWindow.EnterBetVisible = -1;
+        g.MainWindow.EnterBetTag = "43";
+        CallHook(hooks().ShowTable);
+        box->setText(QString::number(amount));
+        emit Menu(menu)->aboutToShow();
+        EXPECT_EQ(g.BetAmount(1, 43), Money::FromWhole(amount)) << menu;
+        EXPECT_EQ(box->text(), QString::number(amount)) << menu;
+        amount += 5;
+    }
+    g.BetAmount(1, 43) = Money();
+    CallHook(hooks().ShowTable);
+    box->setText(QStringLiteral("30"));
+    emit Menu("mnuAction")->aboutToShow();
+    EXPECT_EQ(box->text(), QStringLiteral("30"));
+    Choose("mnuCallBetOn");
+    EXPECT_EQ(g.BetAmount(1, 43), Money::FromWhole(30));
+}
+
+// The Statistics and Help menus hold their items in order under their English captions,
+// with separators after Events Log, Bankroll, Roll Frequencies and Bet Trends.
+TEST_F(TableMenus, TheStatisticsAndHelpMenusListTheirItemsInOrder) {
+    using Items = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* menu;
+        const char* title;
+        Items items;
+    } menus[] = {
+        {"mnuStatistics",
+         "&Statistics",
+         {{"mnuSessionsLog", "&Sessions Log ..."},
+          {"mnuEventsLog", "E&vents Log ..."},
+          {"-", ""},
+          {"mnuSummary", "S&ummary ..."},
+          {"mnuHands", "&Hands ..."},
+          {"mnuBankroll", "&Bankroll ..."},
+          {"-", ""},
+          {"mnuRollTotals", "Roll &Totals ..."},
+          {"mnuRollFreqs", "Roll &Frequencies ..."},
+          {"-", ""},
+          {"mnuBetResults", "Bet R&esults ..."},
+          {"mnuBetTrends", "Bet T&rends ..."},
+          {"-", ""},
+          {"mnuCheckStacks", "&CheckStacks ..."}}},
+        {"mnuHelp",
+         "&Help",
+         {{"mnuContents", "&Contents ..."}, {"mnuAboutCraps", "&About Kestrova ..."}}},
+    };
+    for (const auto& m : menus) {
+        Items listed;
+        for (QAction* a : Menu(m.menu)->actions()) {
+            if (a->isSeparator())
+                listed.emplace_back("-", "");
+            else
+                listed.emplace_back(a->objectName().toStdString(), a->text().toStdString());
+        }
+        EXPECT_EQ(listed, m.items) << m.menu;
+        EXPECT_EQ(Menu(m.menu)->title().toStdString(), m.title);
+    }
 }
 
 }  // namespace
