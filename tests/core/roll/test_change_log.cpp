@@ -147,10 +147,13 @@ TEST_F(ChangeLog, AtmDepositAndALoweredCheckStackOfAnotherSeat) {
 }
 
 // A check stack made since the roll and one taken away since: each is logged, though one
-// of the two tables never held it (the rows differ, so one roll's stack stays as it is at
-// the next).
+// of the two tables held nothing in its row. Sixteen quiet rolls come first: once in every
+// sixteen a roll takes back the marks of the rows that hold nothing, so the new stack's row
+// is marked in the table of now alone. (The rows differ, so one case's stack stays as it
+// is at the next.)
 TEST_F(ChangeLog, ACheckStackMadeOrTakenAwaySinceTheRoll) {
     GameState& g = gs();
+    for (int roll = 0; roll < 16; ++roll) Roll(1, 2);
     struct Case {
         int row, then, now;
         const char* line;
