@@ -8,6 +8,7 @@
 
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
+#include "roll/roll_services.h"
 #include "run_test_support.h"
 
 namespace kv::autobet {
@@ -96,20 +97,31 @@ TEST_F(ScriptActionsTest, PassTheDiceByTheShooterOrWithThePermission) {
 }
 
 // "Deactivate dice roll file": 1003 without a file; with the recorder on it turns it off
-// and keeps the file; with the recorder off it does nothing.
+// and keeps the file, and the open dice roll files window and the recorder badge show it;
+// with the recorder off it does nothing.
 TEST_F(ScriptActionsTest, DeactivatingTheDiceRollFileTurnsTheRecorderOffOnly) {
     GameState& g = gs();
     EXPECT_EQ(Do("deactivate dice roll file"), 1003);
     WriteFile("a.rol", std::string("\x04\x08\x0c", 3));
+    const auto reloads = std::make_shared<int>(0), badges = std::make_shared<int>(0);
+    g.DiceRollFilesFormOpen = -1;
     for (const int mode : {2, 1, 0}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(Do("playback dice roll file \"a.rol\" from roll 2"), 0);
         g.RecorderMode = mode;
+        *reloads = *badges = 0;
+        rollServices().ReloadDiceRollFilesWindow = [reloads] { ++*reloads; };
+        hooks().DrawRecorderState = [badges] { ++*badges; };
         EXPECT_EQ(Do("deactivate dice roll file"), 0);
+        rollServices().ReloadDiceRollFilesWindow = nullptr;
+        hooks().DrawRecorderState = nullptr;
         EXPECT_EQ(g.RecorderMode, 0);
         EXPECT_EQ(g.DiceRollFileName, Path("a.rol"));
         EXPECT_EQ(g.RollFileNextRoll, 2);
+        EXPECT_EQ(*reloads, mode != 0 ? 1 : 0);
+        EXPECT_EQ(*badges, mode != 0 ? 1 : 0);
     }
+    g.DiceRollFilesFormOpen = 0;
 }
 
 // "Seed RNG" makes a seed from the clock; "Seed RNG with X" takes X: 0 is refused before

@@ -102,6 +102,8 @@ TEST(VariablesDistribute, CheckStackGroupsAndRanges) {
         {"cs2 thru cs5", {102, 103, 104, 105}},
         {"cs3 thru cs3", {103}},
         {"cs0 thru cs99", Span(100, 199)},
+        {"cs3 thru cs0", {100, 101, 102, 103}},
+        {"cs99 thru cs97", {197, 198, 199}},
         {"cs1 thru cs4 player2", {101, 104}},
         {"place bets, come bets", {31, 32, 33, 34, 35, 36, 19, 20, 21, 22, 23, 24}},
         {"passline, field", {43, 49}},

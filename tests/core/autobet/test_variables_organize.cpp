@@ -77,6 +77,8 @@ TEST(VariablesOrganize, Groups) {
              kE1 + "\r\r'Expected value'\ronly available as net or net %"},
             {"place bets expected value", "V4050 P3 H3 X5 Y32"},
             {"place bets current wins", kE1 + "\r\r'Current' only applies to tendered wagers."},
+            {"place bets current tendered", "V4050 P3 H3 X0 Y34"},
+            {"place bets current # tendered", "V4050 P3 H3 X0 Y33"},
             {"place bets current last hand",
              kE1 +
                  "\r\r'Current' only applies to\rcurrent hand, current session, or all sessions."},

@@ -147,6 +147,30 @@ TEST_F(ChangeLog, AtmDepositAndALoweredCheckStackOfAnotherSeat) {
                              "    CheckStacks:", "      Zoe decreased CheckStack99 to -5"}));
 }
 
+// A check stack made since the roll and one taken away since: each is logged, though one
+// of the two tables held nothing in its row. Sixteen quiet rolls come first: once in every
+// sixteen a roll takes back the marks of the rows that hold nothing, so the new stack's row
+// is marked in the table of now alone. (The rows differ, so one case's stack stays as it
+// is at the next.)
+TEST_F(ChangeLog, ACheckStackMadeOrTakenAwaySinceTheRoll) {
+    GameState& g = gs();
+    for (int roll = 0; roll < 16; ++roll) Roll(1, 2);
+    struct Case {
+        int row, then, now;
+        const char* line;
+    } cases[] = {
+        {150, 0, 75, "      Ann increased CheckStack50 to 75"},
+        {100, 60, 0, "      Ann decreased CheckStack0 to 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (c.then != 0) g.BetAmount(1, c.row) = M(c.then);
+        Roll(1, 2);
+        g.BetAmount(1, c.row) = M(c.now);
+        EXPECT_EQ(NextLog(), (std::vector<std::string>{"    CheckStacks:", c.line}));
+    }
+}
+
 TEST_F(ChangeLog, SwitchesOffKeepTheirSections) {
     GameState& g = gs();
     g.RecordBetChanges = 0;

@@ -101,6 +101,19 @@ TEST_F(DiceRollFileTest, AFileRemovedFromUnderTheProgramIsNotMadeAgainByReading)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// With no file named, opening (and making) the dice roll file is a bad file name, and
+// the length is 0.
+TEST_F(DiceRollFileTest, NoNameIsABadFileNameAndHoldsNoRolls) {
+    gs().DiceRollFileName.clear();
+    try {
+        OpenNewOrExistingDiceRollFile();
+        ADD_FAILURE() << "no error raised";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::BadFileName);
+    }
+    EXPECT_EQ(DiceRollFileLength(), 0);
+}
+
 // Records the rolls of `bytes`, as the roll routine does, until the recorder stops; the
 // number of rolls recorded.
 std::size_t RecordUntilStopped(const std::vector<std::uint8_t>& bytes) {

@@ -58,6 +58,29 @@ TEST_F(RecorderTest, PlayWithAPopupFileAsksToDropIt) {
     EXPECT_EQ(g.RecorderMode, 2);
 }
 
+// The pop-up button asks before it drops the pop-up roll file, and only Yes drops it.
+TEST_F(RecorderTest, ThePopupButtonAsksBeforeItDropsThePopupRollFile) {
+    GameState& g = gs();
+    for (const int answer : {6, 7}) {
+        SCOPED_TRACE(answer);
+        shown.clear();
+        g.PopupRollFileName = Path("popup.txt");
+        g.PopupRollFileOn = -1;
+        Reply(answer);
+        DropPopupRollFile();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Would you like to close the pop-up roll file?");
+        EXPECT_EQ(shown[0].title, "Pop-up Roll File");
+        EXPECT_EQ(shown[0].helpId, 210);
+        EXPECT_EQ(g.PopupRollFileOn, answer == 6 ? 0 : -1);
+        EXPECT_EQ(g.PopupRollFileName.empty(), answer == 6);
+    }
+    shown.clear();
+    g.PopupRollFileOn = 0;
+    DropPopupRollFile();  // none in use: nothing is asked
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(RecorderTest, TheRewindQuestionAnswers) {
     // popup: the answer to "close the pop-up roll file?" (0: none in use); mode 0 asks
     // no rewind question.

@@ -73,6 +73,23 @@ TEST(RollListModel, TheFirstChangeOnlyNormalisesTheTop) {
     }
 }
 
+// A page click near the end stops at the row of the empty slot after the last roll:
+// 20 rolls, a page of 4 rows of one roll, or of 2 rows of three rolls (rows 1-3 ... 19-21).
+TEST(RollListModel, APageClickPastTheEndStopsAtTheRowOfTheEmptySlot) {
+    struct Case {
+        std::int64_t rows, columns, top, after;
+    } cases[] = {
+        {5, 1, 17, 21}, {5, 1, 18, 21}, {5, 1, 19, 21}, {3, 3, 13, 19}, {3, 3, 16, 19},
+    };
+    for (const Case& c : cases) {
+        RollListView v = ViewOf(20, c.rows, c.columns, c.top);
+        ScrollChange(v, v.previousPos);  // the first change only normalises the top
+        ASSERT_EQ(v.top, c.top);
+        ScrollChange(v, v.previousPos + 2);
+        EXPECT_EQ(v.top, c.after) << c.rows << " rows of " << c.columns << " from " << c.top;
+    }
+}
+
 TEST(RollListModel, AutoScrollKeepsTheNextRollInItsPlace) {
     // mode 0 Off, 1 Top, 2 Mid, 3 Bottom; the top before is 4; "menu" is the rule of the
     // Auto-scroll menu, else the rule after a roll; `top` is the first roll shown once the
@@ -132,6 +149,7 @@ TEST(RollListModel, KeysMoveTheNextRollAndScrollAtTheEdges) {
     } cases[] = {
         {RollListKey::Right, 20, true, 21, 1},  {RollListKey::Right, 21, false, 0, 0},
         {RollListKey::Left, 1, false, 0, 0},    {RollListKey::Up, 1, false, 0, 0},
+        {RollListKey::Left, 2, true, 1, 0},     {RollListKey::Left, 7, true, 6, 0},
         {RollListKey::Down, 4, true, 5, 0},     {RollListKey::Down, 5, true, 6, 1},
         {RollListKey::PageDown, 1, true, 5, 4}, {RollListKey::PageDown, 18, true, 21, 4},
         {RollListKey::PageUp, 3, true, 1, 0},

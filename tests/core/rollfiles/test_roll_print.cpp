@@ -230,34 +230,38 @@ TEST(RollPrintLayoutRules, NoLineMeasuredLeavesNoRollsPerPage) {
     }
 }
 
+// Two printers, the wide one current.
+class TwoPrinters : public PrintingPort {
+public:
+    std::vector<std::string> Printers() const override { return {"Wide", "Narrow"}; }
+    std::string CurrentPrinter() const override { return current; }
+    void SetCurrentPrinter(const std::string& name) override { current = name; }
+    PrintDevice& Printer() override { return current == "Wide" ? wide : narrow; }
+    std::string current = "Wide";
+    RecordingPrintDevice wide, narrow;
+};
+
+// Answers Yes to every box, and picks the narrow printer in the confirmation's list.
+class PickNarrow : public MessagePort {
+public:
+    MessageReply Show(const MessageRequest& request) override {
+        texts.push_back(request.text);
+        MessageReply r;
+        r.result = MsgAnswer::Yes;
+        if (request.options & MsgFlags::PrinterList) ports().Printing().SetCurrentPrinter("Narrow");
+        return r;
+    }
+    std::vector<std::string> texts;
+};
+
 // Another printer chosen in the confirmation: its own page decides the layout, and a job
 // it still held is ended before the rolls are printed.
 TEST_F(RollPrintTest, AnotherPrinterChosenPrintsOnItsOwnPage) {
-    class TwoPrinters : public PrintingPort {
-    public:
-        std::vector<std::string> Printers() const override { return {"Wide", "Narrow"}; }
-        std::string CurrentPrinter() const override { return current; }
-        void SetCurrentPrinter(const std::string& name) override { current = name; }
-        PrintDevice& Printer() override { return current == "Wide" ? wide : narrow; }
-        std::string current = "Wide";
-        RecordingPrintDevice wide, narrow;
-    };
     auto two = std::make_unique<TwoPrinters>();
     TwoPrinters& printers = *two;
     ports().SetPrinting(std::move(two));
     printers.narrow.SetGeometry({6000, 15840, 5000, 15120});
     printers.narrow.Print("left over");  // a job the narrow printer still holds
-    // The confirmation's printer list: the narrow printer is picked.
-    class PickNarrow : public MessagePort {
-    public:
-        MessageReply Show(const MessageRequest& request) override {
-            MessageReply r;
-            r.result = MsgAnswer::Yes;
-            if (request.options & MsgFlags::PrinterList)
-                ports().Printing().SetCurrentPrinter("Narrow");
-            return r;
-        }
-    };
     ports().SetMessage(std::make_unique<PickNarrow>());
     OpenRolls(Rolls(5));
     PrintDiceRolls(10);
@@ -273,6 +277,25 @@ TEST_F(RollPrintTest, AnotherPrinterChosenPrintsOnItsOwnPage) {
             first = &op;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->x1, narrow.left + 80);
+}
+
+// Another printer chosen in the confirmation whose page is too narrow for one column (its
+// printable width is below the 200 twips of the margins): text 10, and no roll printed.
+TEST_F(RollPrintTest, AnotherPrinterTooNarrowForAColumnPrintsNothing) {
+    auto two = std::make_unique<TwoPrinters>();
+    TwoPrinters& printers = *two;
+    ports().SetPrinting(std::move(two));
+    printers.narrow.SetGeometry({6000, 15840, 150, 15120});
+    auto pick = std::make_unique<PickNarrow>();
+    const PickNarrow& boxes = *pick;
+    ports().SetMessage(std::move(pick));
+    OpenRolls(Rolls(5));
+    PrintDiceRolls(10);
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts.back(), "An error has occurred which prevents printing.");
+    EXPECT_EQ(printers.wide.DocumentsEnded(), 0);
+    for (const PrintOp& op : printers.narrow.Ops())
+        EXPECT_NE(op.kind, PrintOp::Kind::Text) << op.text;
 }
 
 // The renumber question comes for a selection from roll 2 on, the last roll alone too,

@@ -172,6 +172,20 @@ TEST_F(AtmTest, BetChangeList) {
     EXPECT_EQ(g.ChipListCount, kChipListRows) << "no row beyond the last";
 }
 
+// A new session empties the list by its count alone, and a count below 0 is an empty
+// list too: the rows left behind are not brought back when the list is compacted.
+TEST_F(AtmTest, CompactingAnEmptiedListKeepsNoLeftRow) {
+    GameState& g = gs();
+    for (int count : {0, -1}) {
+        SCOPED_TRACE(count);
+        g.ChipList(1) = ChipDisplayEntry{2, 43, 1, 5, 5};
+        g.ChipList(2) = ChipDisplayEntry{3, 44, 1, 6, 6};
+        g.ChipListCount = count;
+        CompactBetChanges();
+        EXPECT_EQ(g.ChipListCount, 0);
+    }
+}
+
 TEST_F(AtmTest, ClearingASeatDropsItsRows) {
     GameState& g = gs();
     g.SelectedTool = 1;

@@ -413,6 +413,17 @@ TEST_F(ChangeBetTest, LayVigOnTheWinTellsTheChargeToCome) {
     EXPECT_EQ(g.LayBetVig(1, 1), M(1));
 }
 
+// The vig is held in the row of the bet's seat and the column of its number: Bob's Lay 10
+// of $40 wins $20, 5 % of which is $1.
+TEST_F(ChangeBetTest, TheHeldLayVigIsTheSeatsOwnForItsNumber) {
+    GameState& g = gs();
+    g.LayVigUpFront = 0;
+    EXPECT_EQ(Ask(2, 6, M(40)), M(40));
+    EXPECT_EQ(g.LayBetVig(2, 6), M(1));
+    EXPECT_EQ(g.LayBetVig(6, 2), Money());
+    EXPECT_EQ(g.LayBetVig(1, 6), Money());
+}
+
 TEST_F(ChangeBetTest, CheckStacksGoNegativeAndStopAtTheirLimit) {
     GameState& g = gs();
     EXPECT_EQ(Ask(1, 105, M(-250)), M(-250));

@@ -87,6 +87,15 @@ TEST_F(CheckStacksEditorTest, RowsStopAtStack99AndMarkTheRailStacksOfTheWindowsS
     }
 }
 
+// A line height below 1 pixel counts as 1: a grid 3 pixels tall shows three rows.
+TEST_F(CheckStacksEditorTest, ALineHeightBelowOneCountsAsOne) {
+    for (int lineHeight : {0, -4, 1}) {
+        const auto rows = CheckStackRows(3, 3, 0, lineHeight, 3, false);
+        ASSERT_EQ(rows.size(), 3u) << lineHeight;
+        EXPECT_EQ(rows.back().stack, 2) << lineHeight;
+    }
+}
+
 // ---- scrolling
 
 TEST_F(CheckStacksEditorTest, ScrollRangeNeverGoesBelowZero) {

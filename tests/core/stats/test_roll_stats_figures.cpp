@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "state/game_state.h"
@@ -311,6 +312,29 @@ TEST_F(RollStatsFiguresTest, SinceShowsDashesForThePeriodsWithoutIt) {
         query.period = period;
         EXPECT_EQ(ComputeRollTotals(query).rows[5].since, since[period]) << period;
     }
+}
+
+// The five period names in each of the six languages, in period order.
+TEST(StatPeriodsTest, ThePeriodNamesOfEveryLanguage) {
+    const std::array<std::array<const char*, 5>, 6> names = {{
+        {"Current hand", "Last hand", "Current session", "Last session", "All sessions"},
+        {"Mano actual", "Mano previa", "Sesión actual", "Sesión previa", "Todas sesiones"},
+        {"Aktuelle hand", "Letzte hand", "Aktuelle sitzung", "Letzte sitzung", "Alle sitzungen"},
+        {"Main courante", "Dernière main", "Session actuelle", "Dernière session",
+         "Toutes sessions"},
+        {"Mevcut el", "Son el", "Mevcut oturum", "Son seans", "Tüm oturumlar"},
+        {"Mano corrente", "Ultima mano", "Sessione corrente", "Ultima sessione",
+         "Tutte le sessioni"},
+    }};
+    for (int language = 0; language < 6; ++language) {
+        const auto texts = HandRangeTexts(language);
+        ASSERT_TRUE(texts.has_value()) << language;
+        for (int period = 0; period < 5; ++period)
+            EXPECT_EQ((*texts)[static_cast<std::size_t>(period)],
+                      names[static_cast<std::size_t>(language)][static_cast<std::size_t>(period)])
+                << language << " " << period;
+    }
+    EXPECT_FALSE(HandRangeTexts(-1).has_value());
 }
 
 TEST(StatPeriodsTest, TextsAndCaptions) {

@@ -56,8 +56,11 @@ TEST(SummaryCaptionsTest, TurkishMenusAndAnUnknownLanguageChangesNothing) {
     SetSummaryCaptions(c, kTurkish);
     EXPECT_EQ(c.title, "Özet");
     EXPECT_EQ(c.mnuHelp, "&Yardim");
-    SetSummaryCaptions(c, 9);
-    EXPECT_EQ(c.title, "Özet");
+    for (int unknown : {6, 9, -1}) {
+        SetSummaryCaptions(c, unknown);
+        EXPECT_EQ(c.title, "Özet") << unknown;
+        EXPECT_EQ(c.mnuHelp, "&Yardim") << unknown;
+    }
 }
 
 // The title and menus in all six languages; every label in English and Italian, and the

@@ -174,6 +174,9 @@ TEST_F(SummaryFiguresTest, RollsPerHourAndSimulatedHours) {
         {120_m, 1001, "120", "8.3417"},    {120_m, 1081, "120", "9.008"},
         {120_m, 11000, "120", "91.667"},   {120_m, 12001, "120", "100.01"},
         {120_m, 119999, "120", "1,000.0"}, {120_m, 120001, "120", "1,000.0"},
+        // Just below each step the decimals of the step beneath.
+        {120_m, 1070, "120", "8.9167"},    {120_m, 11870, "120", "98.917"},
+        {120_m, 119870, "120", "998.92"},
     };
     // clang-format on
     for (const auto& c : cases) {
