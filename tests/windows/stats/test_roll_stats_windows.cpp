@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -776,6 +777,114 @@ TEST_F(RollStatsWindowsTest, RollFrequenciesFollowTheEventAndTheSkew) {
     w->cmdProbable->click();
     EXPECT_EQ(w->cmdProbable->text(), "Skewed % probable:");
     EXPECT_EQ(w->DisplaySkewProbable, -1);
+}
+
+// A colour of the game's tables: red in the lowest byte.
+std::int32_t Bgr(int r, int g, int b) { return r | g << 8 | b << 16; }
+
+// The gap grid as drawn: on background 2, gap n of column i and row j at x = 3 + i x the
+// cell width, centred in its row, 200 followed by "+" three pixels left of its end, two
+// lines between the columns, and each count in the highlight colour after the width of
+// "000", "0000" or "00000" on a cleared field. The window's picture is compared with one
+// drawn by those rules in the window's font.
+TEST_F(RollStatsWindowsTest, TheGapGridIsDrawnByItsRules) {
+    GameState& g = gs();
+    g.ColorTable(47) = Bgr(250, 240, 200);
+    g.Back2TextColor = Bgr(40, 0, 90);
+    g.Back2HighlightColor = Bgr(0, 130, 20);
+    const int counts[][2] = {{1, 4}, {25, 7}, {26, 12}, {99, 31}, {100, 5}, {199, 64}, {200, 9}};
+    for (const auto& [gap, count] : counts) g.RollEventGaps(7, gap) = count;
+    auto* w = Open<frmRollFreqs>(700, 600);
+    w->cmbFreqNum->setCurrentIndex(w->cmbFreqNum->findText("Any 7"));
+    RefreshStatWindows();
+    const QImage& shown = w->picRollFreqs->image;
+    const int cw = w->CellWidth, ch = w->CellHeight;
+    ASSERT_EQ(shown.size(), QSize(8 * cw, 25 * ch + 1));
+
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(QColor(250, 240, 200));
+    const QFont font = w->font();
+    const QFontMetrics fm(font);
+    const auto printed = [](int n) { return QStringLiteral(" %1 ").arg(n); };
+    const auto draw = [&fm](QPainter& p, int x, int y, const QString& text) {
+        p.drawText(x, y + fm.ascent(), text);
+    };
+    {
+        QPainter p(&expected);
+        p.setFont(font);
+        p.setPen(QColor(40, 0, 90));
+        for (int i = 0; i < 8; ++i) {
+            for (int j = 0; j < 25; ++j) {
+                const int n = 25 * i + j + 1;
+                const int x = 3 + i * cw, y = j * ch + (ch - fm.height()) / 2;
+                draw(p, x, y, printed(n));
+                if (n == 200)
+                    draw(p, x + fm.horizontalAdvance(printed(200)) - 3, y, QStringLiteral("+"));
+            }
+            if (i < 7) {
+                p.drawLine((i + 1) * cw, 0, (i + 1) * cw, expected.height());
+                p.drawLine((i + 1) * cw - 1, 0, (i + 1) * cw - 1, expected.height());
+            }
+        }
+    }
+    {
+        QPainter p(&expected);
+        p.setFont(font);
+        p.setPen(QColor(0, 130, 20));
+        for (const auto& [gap, count] : counts) {
+            const int i = (gap - 1) / 25, j = (gap - 1) % 25;
+            const int y = j * ch + (ch - fm.height()) / 2;
+            const QString zeros = gap < 100 ? "000" : gap < 200 ? "0000" : "00000";
+            const int x = 3 + i * cw + fm.horizontalAdvance(zeros);
+            p.fillRect(QRect(QPoint(x, y), QPoint((i + 1) * cw - 2, y + ch - 1)),
+                       QColor(250, 240, 200));
+            draw(p, x, y, printed(count));
+        }
+    }
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) ++differing;
+    EXPECT_EQ(differing, 0);
+    if (differing != 0) {
+        shown.save(QDir::tempPath() + "/kv_gap_grid_shown.png");
+        expected.save(QDir::tempPath() + "/kv_gap_grid_expected.png");
+    }
+}
+
+// The font of the window is the largest of 17, 16.5, 16 ... points at which " " fits the
+// cell height and "999 9999999999" the cell width.
+TEST_F(RollStatsWindowsTest, RollFrequenciesTakeTheLargestFittingHalfPoint) {
+    const auto fits = [](const frmRollFreqs& w, double points) {
+        const QFontMetrics fm(WindowFont(points, true));
+        return fm.height() <= w.CellHeight &&
+               fm.horizontalAdvance(QStringLiteral("999 9999999999")) <= w.CellWidth;
+    };
+    for (const auto& [width, height] :
+         {std::pair{700, 600}, std::pair{520, 420}, std::pair{440, 330}, std::pair{1200, 900}}) {
+        auto* w = Open<frmRollFreqs>(width, height);
+        const double points = w->font().pointSizeF();
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ": " +
+                     std::to_string(points));
+        EXPECT_TRUE(points == 1 || fits(*w, points));
+        EXPECT_TRUE(points == 17 || !fits(*w, points + 0.5));
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Leaving the window keeps its true or skewed choice for the next window.
+TEST_F(RollStatsWindowsTest, TheSkewedChoiceIsKeptOnLeaving) {
+    GameState& g = gs();
+    g.ProbMatrixActive = -1;
+    g.LastDisplaySkewProbable = 0;
+    auto* w = Open<frmRollFreqs>(800, 600);
+    w->cmdProbable->click();
+    w->Form_Deactivate();
+    EXPECT_EQ(g.LastDisplaySkewProbable, -1);
+    w->cmdProbable->click();
+    w->Form_Deactivate();
+    EXPECT_EQ(g.LastDisplaySkewProbable, 0);
 }
 
 TEST_F(RollStatsWindowsTest, PrintoutsGoToThePrinterOnlyOnYes) {
