@@ -129,6 +129,62 @@ TEST_F(RollStatsWindowsTest, SavedSettingsAreCorrectedAtTheFirstLoad) {
     EXPECT_EQ(g.LastRollTotalsDisplay, 5);
 }
 
+// Each display item alone: its menu item ticked and its headings shown, the others
+// unticked and hidden.
+TEST_F(RollStatsWindowsTest, EachDisplayItemShowsItsOwnHeadings) {
+    const int bits[] = {kShowProbBars,  kShowProbPct,    kShowProbRolls,
+                        kShowActualPct, kShowRollsSince, kShowChiSquare};
+    for (const int items : bits) {
+        SCOPED_TRACE("items " + std::to_string(items));
+        gs().LastDisplayItems = items;
+        auto* w = Open<frmRollTotals>(1000, 700);
+        const struct {
+            QAction* menu;
+            std::vector<QLabel*> headings;
+            int bit;
+        } rows[] = {
+            {w->mnuProbBars, {w->lblHAxisProb, w->lblHAxisActual}, kShowProbBars},
+            {w->mnuProbPct, {w->lblProbPct}, kShowProbPct},
+            {w->mnuProbRolls, {w->lblProbRolls}, kShowProbRolls},
+            {w->mnuActualPct, {w->lblActualPct}, kShowActualPct},
+            {w->mnuNumRollsSinceLast, {w->lblNumRollsSince}, kShowRollsSince},
+            {w->mnuChiSquare, {}, kShowChiSquare},
+        };
+        for (const auto& row : rows) {
+            EXPECT_EQ(row.menu->isChecked(), row.bit == items) << "bit " << row.bit;
+            for (QLabel* heading : row.headings)
+                EXPECT_EQ(heading->isHidden(), row.bit != items)
+                    << heading->objectName().toStdString();
+        }
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The remembered graph mode opens as it was for the four modes 0 to 3, and as the totals
+// (mode 0) for any other value, which the setting keeps.
+TEST_F(RollStatsWindowsTest, TheRememberedModeOpensForEachOfTheFour) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 0}, {-1, 0}};
+    for (const auto& [stored, opened] : cases) {
+        SCOPED_TRACE("stored " + std::to_string(stored));
+        gs().LastRollTotalsDisplay = stored;
+        auto* w = Open<frmRollTotals>(900, 600);
+        EXPECT_EQ(w->RollTotalsDisplay, opened);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(w->mnuDisplayTotals[static_cast<std::size_t>(i)]->isChecked(), i == opened);
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Leaving the window keeps where its panes are split.
+TEST_F(RollStatsWindowsTest, TheSplitIsKeptOnLeaving) {
+    auto* w = Open<frmRollTotals>(900, 600);
+    w->SplitFraction = 0.5;
+    w->Form_Deactivate();
+    EXPECT_FLOAT_EQ(gs().LastRollTotalsSplit, 0.5f);
+}
+
 TEST_F(RollStatsWindowsTest, SizingRaisesTheDrawnAreaAndSplitsTheColumns) {
     auto* w = Open<frmRollTotals>(200, 150);
     const int minimum = w->cmbHand->width() + 4 * 20 + 75;
