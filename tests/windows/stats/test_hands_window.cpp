@@ -46,22 +46,13 @@ TEST_F(HandsWindowTest, UnitsButtonSwitchesCountsAndPercentages) {
 // The font of the window is the largest of 17, 16.5, 16 ... points at which " " fits one
 // pixel under the cell height and "XXNo players selectedXX" one and a half cells across.
 TEST_F(HandsWindowTest, TheFontIsTheLargestFittingHalfPoint) {
-    const auto fits = [](const frmHands& w, double points) {
-        const QFontMetrics fm(WindowFont(points, true));
-        return fm.height() <= w.CellHeight - 1 &&
-               fm.horizontalAdvance(QStringLiteral("XXNo players selectedXX")) <= 1.5 * w.CellWidth;
-    };
-    for (const auto& [width, height] :
-         {std::pair{700, 600}, std::pair{520, 700}, std::pair{900, 450}, std::pair{1200, 1000}}) {
-        frmHands* w = Open(width, height);
-        const double points = w->font().pointSizeF();
-        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ": " +
-                     std::to_string(points));
-        EXPECT_TRUE(points == 1 || fits(*w, points));
-        EXPECT_TRUE(points == 17 || !fits(*w, points + 0.5));
-        w->close();
-        QCoreApplication::processEvents();
-    }
+    ExpectTheLargestFittingHalfPoint<frmHands>(
+        {{700, 600}, {520, 700}, {900, 450}, {1200, 1000}}, [](const frmHands& w, double points) {
+            const QFontMetrics fm(WindowFont(points, true));
+            return fm.height() <= w.CellHeight - 1 &&
+                   fm.horizontalAdvance(QStringLiteral("XXNo players selectedXX")) <=
+                       1.5 * w.CellWidth;
+        });
 }
 
 TEST_F(HandsWindowTest, HandPeriodsShowOneRowAndTheExplanation) {

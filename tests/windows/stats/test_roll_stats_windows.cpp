@@ -911,22 +911,13 @@ TEST_F(RollStatsWindowsTest, TheGapGridIsDrawnByItsRules) {
 // The font of the window is the largest of 17, 16.5, 16 ... points at which " " fits the
 // cell height and "999 9999999999" the cell width.
 TEST_F(RollStatsWindowsTest, RollFrequenciesTakeTheLargestFittingHalfPoint) {
-    const auto fits = [](const frmRollFreqs& w, double points) {
-        const QFontMetrics fm(WindowFont(points, true));
-        return fm.height() <= w.CellHeight &&
-               fm.horizontalAdvance(QStringLiteral("999 9999999999")) <= w.CellWidth;
-    };
-    for (const auto& [width, height] :
-         {std::pair{700, 600}, std::pair{520, 420}, std::pair{440, 330}, std::pair{1200, 900}}) {
-        auto* w = Open<frmRollFreqs>(width, height);
-        const double points = w->font().pointSizeF();
-        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ": " +
-                     std::to_string(points));
-        EXPECT_TRUE(points == 1 || fits(*w, points));
-        EXPECT_TRUE(points == 17 || !fits(*w, points + 0.5));
-        w->close();
-        QCoreApplication::processEvents();
-    }
+    ExpectTheLargestFittingHalfPoint<frmRollFreqs>(
+        {{700, 600}, {520, 420}, {440, 330}, {1200, 900}},
+        [](const frmRollFreqs& w, double points) {
+            const QFontMetrics fm(WindowFont(points, true));
+            return fm.height() <= w.CellHeight &&
+                   fm.horizontalAdvance(QStringLiteral("999 9999999999")) <= w.CellWidth;
+        });
 }
 
 // Leaving the window keeps its true or skewed choice for the next window.
