@@ -185,6 +185,21 @@ TEST_F(RollStatsWindowsTest, TheSplitIsKeptOnLeaving) {
     EXPECT_FLOAT_EQ(gs().LastRollTotalsSplit, 0.5f);
 }
 
+// The total-rolls box is as wide as the "# of rolls" heading and centred under it, three
+// pixels below the top of the percentage axis caption.
+TEST_F(RollStatsWindowsTest, TheTotalRollsBoxTakesItsHeadingsWidth) {
+    Rolls(1);
+    for (const auto& [width, height] : {std::pair{1000, 700}, std::pair{760, 520}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        auto* w = Open<frmRollTotals>(width, height);
+        EXPECT_EQ(w->picTotalRolls->width(), w->lblNumRolls->width());
+        EXPECT_EQ(w->picTotalRolls->x(), w->lblNumRolls->x());
+        EXPECT_EQ(w->picTotalRolls->y(), w->lblHAxisPct->y() + 3);
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(RollStatsWindowsTest, SizingRaisesTheDrawnAreaAndSplitsTheColumns) {
     auto* w = Open<frmRollTotals>(200, 150);
     const int minimum = w->cmbHand->width() + 4 * 20 + 75;
