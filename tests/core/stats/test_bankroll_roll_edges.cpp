@@ -52,8 +52,8 @@ TEST_F(BankrollRollEdgesTest, ThePictureEndsAtItsLastRow) {
     }
 }
 
-// The simulated hours beside the graph: whole, or with more decimals the smaller they are;
-// at 120 rolls an hour.
+// The simulated hours beside the graph: whole, or with more decimals the smaller they are,
+// and "< 0.0001" for a time that rounds to nothing at four decimals.
 TEST_F(BankrollRollEdgesTest, SimulatedHoursByTheirSize) {
     const struct {
         int rolls;
@@ -62,6 +62,7 @@ TEST_F(BankrollRollEdgesTest, SimulatedHoursByTheirSize) {
     } cases[] = {
         {240, 120, "2"},        {1001, 120, "8.3417"},  {1081, 120, "9.008"},
         {11415, 120, "95.125"}, {12001, 120, "100.01"}, {120001, 120, "1,000.0"},
+        {1, 30000, "< 0.0001"}, {1, 10000, "0.0001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rolls);
