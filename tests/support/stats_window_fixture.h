@@ -10,7 +10,10 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "ports/ports.h"
 #include "ports/recording_ports.h"
@@ -70,6 +73,23 @@ public:
         const int extra = w->height() - w->ClientHeight();
         w->resize(width, height + extra);
         QCoreApplication::processEvents();
+    }
+    // The window's font at each of the sizes is the largest of 17, 16.5, 16 ... points
+    // that `fits` the cells the layout gave it.
+    template <class W>
+    void ExpectTheLargestFittingHalfPoint(
+        std::initializer_list<std::pair<int, int>> sizes,
+        const std::function<bool(const W&, double points)>& fits) {
+        for (const auto& [width, height] : sizes) {
+            W* w = Open<W>(width, height);
+            const double points = w->font().pointSizeF();
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ": " +
+                         std::to_string(points));
+            EXPECT_TRUE(points == 1 || fits(*w, points));
+            EXPECT_TRUE(points == 17 || !fits(*w, points + 0.5));
+            w->close();
+            QCoreApplication::processEvents();
+        }
     }
     static void Seat(int seat, const char* name) {
         GameState& g = gs();

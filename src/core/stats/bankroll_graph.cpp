@@ -460,7 +460,9 @@ BankrollData ShowBankrollData(int plyr) {
                               : hours > 9  ? "#,#.0##;-#,#;0"
                                            : "#,0.0###;-#,#;0";
         d.simHours = FormatNumber(hours, pattern);
-        if (d.simHours == "0") d.simHours = "< 0.0001";
+        // A time that rounds to nothing at four decimals shows as below the last decimal
+        // (the pattern keeps one decimal, so its text alone never reads "0").
+        if (d.simHours == "0" || std::round(hours * 10000) == 0) d.simHours = "< 0.0001";
     }
     d.smallHours = hours > 9999999999.0;
     const Money high = g.HighBankroll(Column(plyr, kCurrentSession)),

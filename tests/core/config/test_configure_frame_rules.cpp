@@ -342,6 +342,58 @@ TEST_F(ConfigureFrameClosingTest, AFailingStackLeavesTheOtherStacksDrawn) {
     EXPECT_NE(LastErrorText().find("occurred at: Form Configure Form_Unload"), std::string::npos);
 }
 
+// Closing runs over all eight seats: every seat's marks follow its own bankroll, in the
+// current hand, the current session and all sessions.
+TEST_F(ConfigureFrameClosingTest, EverySeatsMarksFollowItsBankroll) {
+    GameState& g = gs();
+    g.RollEventCounts(18, 0) = 4;
+    g.RollEventCounts(36, 0) = 4;
+    for (int seat = 1; seat <= 8; ++seat) {
+        test::SeatPlayer(seat, "P" + std::to_string(seat), 100 * seat);
+        for (int column : {seat, seat + 18, seat + 36}) {
+            g.HighBankroll(column) = Cash(50);
+            g.LowBankroll(column) = Cash(5000);
+        }
+    }
+    CarryOverConfiguration(0);
+    for (int seat = 1; seat <= 8; ++seat) {
+        for (int column : {seat, seat + 18, seat + 36}) {
+            SCOPED_TRACE("seat " + std::to_string(seat) + " column " + std::to_string(column));
+            EXPECT_EQ(g.HighBankroll(column), Cash(100 * seat));
+            EXPECT_EQ(g.LowBankroll(column), Cash(100 * seat));
+        }
+    }
+}
+
+// The first and last bet of the layout and the first and last check-stack row are all
+// stacked again, for the first and the last seat.
+TEST_F(ConfigureFrameClosingTest, StacksAtTheEndsOfTheRowsAreDrawnAgain) {
+    GameState& g = gs();
+    for (int seat : {1, 8}) {
+        test::SeatPlayer(seat, "P" + std::to_string(seat), 500);
+        for (int row : {1, 93, 100, 199}) g.BetAmount(seat, row) = Cash(5);
+    }
+    std::vector<std::pair<int, int>> stacks;
+    hooks().DrawBetChips = [&stacks](int seat, int bet) { stacks.emplace_back(seat, bet); };
+    CarryOverConfiguration(0);
+    EXPECT_EQ(stacks,
+              (std::vector<std::pair<int, int>>{
+                  {1, 1}, {1, 93}, {1, 100}, {1, 199}, {8, 1}, {8, 93}, {8, 100}, {8, 199}}));
+}
+
+// The stick calls take the clips of the voice chosen on the Sound page.
+TEST_F(ConfigureFrameClosingTest, TheStickCallsTakeTheVoiceNowChosen) {
+    GameState& g = gs();
+    g.StickPersonVoices = {"2", "Mary", "Joe"};
+    g.StickPersonVoice = 2;
+    CarryOverConfiguration(0);
+    EXPECT_EQ(g.StickCallFiles(1), g.ProgramFolder + "Joe01.stk");
+    EXPECT_EQ(g.StickCallFiles(18), g.ProgramFolder + "Joe18.stk");
+    g.StickPersonVoice = 0;  // "< none >"
+    CarryOverConfiguration(0);
+    EXPECT_EQ(g.StickCallFiles(1), "");
+}
+
 // ---- Messages and captions
 
 class ConfigureFrameMessagesTest : public test::FreshGame {};

@@ -146,6 +146,17 @@ TEST_F(RollStatsPrintoutsTest, BarAreaNarrowsWithTheColumns) {
     EXPECT_EQ(widestBar(), 3360);
 }
 
+// A row's chi-square prints as ">100" only above 100: 100 itself keeps its figure.
+TEST_F(RollStatsPrintoutsTest, ARowsChiSquareOfExactly100KeepsItsFigure) {
+    RollTotalsPage page = TotalsPage(0, {true, true, true, true, true, true});
+    // 400 rolls, 25 % probable: 100 expected; 200 give (100)^2 / 100 = 100, 201 give 102.01.
+    page.totalText = "400";
+    page.rows = {{2, "2", 0x0000FF, 25, 50, 200}, {3, "3", 0x0000FF, 25, 50.25, 201}};
+    PrintRollTotalsPage(printer, page, kRollStatsHeading);
+    EXPECT_EQ(TextsNamed(">100").size(), 2u) << "the second row and the sum";
+    EXPECT_EQ(TextsNamed("102.01").size(), 0u);
+}
+
 TEST_F(RollStatsPrintoutsTest, DiceFacesPrintTheDieOneBlockFirst) {
     RollTotalsPage page = TotalsPage(3, {true, false, true, true, true, true});
     page.chiDie1Shown = true;

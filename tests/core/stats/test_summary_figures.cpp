@@ -264,6 +264,23 @@ TEST_F(SummaryFiguresTest, ADarkBackgroundDrawsEveryFigureInItsTextColour) {
     }
 }
 
+// Background 2 counts as dark below a brightness of 170: at 169 every figure takes the text
+// colour, from 170 the highlight colour.
+TEST_F(SummaryFiguresTest, TheDarkBackgroundEndsAtBrightness170) {
+    GameState& g = gs();
+    g.Back2TextColor = kSummaryDarkText;
+    Rolls(40, 1, 10);
+    const std::pair<int, Colour> cases[] = {
+        {169, kSummaryDarkText}, {170, kHighlight}, {171, kHighlight}};
+    for (const auto& [brightness, colour] : cases) {
+        g.Back2Brightness = brightness;
+        const SummaryView v = Show(SummaryBit(1));
+        for (const auto* cells : {&v.table, &v.players})
+            for (const StatCell& c : *cells) EXPECT_EQ(c.colour, colour) << brightness;
+        EXPECT_EQ(v.comps[5].colour, colour) << brightness;
+    }
+}
+
 TEST_F(SummaryFiguresTest, NegativeBankrollsShowInTheNegativeColour) {
     Bankrolls(1, kSummarySession, 100, 100, -1250, -1250.5);
     const SummaryView v = Show(SummaryBit(1));

@@ -118,6 +118,21 @@ TEST_F(BetsLayoutTest, TheBetsPageStandsByTheLayoutAtEverySize) {
             EXPECT_EQ(odds[i]->size(), QSize(tw(QStringLiteral("99999")), rh))
                 << i << ", " << where;
         }
+        // The "X" of each odds box ends the box's row at the inner margin; the box stands 10
+        // pixels left of it and the row captions 20 pixels left of the 4 and 10 box.
+        const char* const xs[3] = {"Label4", "Label23", "Label24"};
+        const char* const captions[3] = {"lbl4and10", "lbl5and9", "lbl6and8"};
+        const QLabel* first = bets.findChild<QLabel*>(QLatin1String(captions[0]));
+        ASSERT_NE(first, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            const QLabel* x = bets.findChild<QLabel*>(QLatin1String(xs[i]));
+            const QLabel* caption = bets.findChild<QLabel*>(QLatin1String(captions[i]));
+            ASSERT_NE(x, nullptr);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(x->x(), boxWidth - x->width() - m) << i << ", " << where;
+            EXPECT_EQ(odds[i]->x(), x->x() - odds[i]->width() - 10) << i << ", " << where;
+            EXPECT_EQ(caption->x(), odds[0]->x() - first->width() - 20) << i << ", " << where;
+        }
         EXPECT_EQ(bets.cmbOddsCalcMethod->geometry(),
                   QRect(m, bottom(bets.txtOddsAllowed68) + 2 * rh, boxWidth - 2 * m,
                         bets.cmbOddsCalcMethod->height()))

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cmath>
+
 #include "config/checks_dice_page.h"
 #include "config/page_metrics.h"
 #include "config/style_picker.h"
@@ -106,6 +108,54 @@ TEST_F(ChecksDicePageTest, UpAndDownWrapRoundTheLooks) {
     EXPECT_EQ(tableDraws, draws) << "the table's dice wait for its next drawing";
     Key(Page().picDiceSelected, Qt::Key_Up);
     EXPECT_EQ(gs().DiceStyle, 5);
+}
+
+// The dice sample: face 3 with its top-left corner at (SW / 2 - 37, SH / 2 - 16) and face
+// 4 ten pixels to its right, on white; the open list shows the same two faces of every
+// look in rows d x g + 32 x (d - 1) from its top, g = (height - 160) / 6 rounded, the
+// current look's row alike to the sample.
+TEST_F(ChecksDicePageTest, TheDiceSampleAndItsListStandWhereTheirRulesPutThem) {
+    for (const int style : {1, 3, 5}) {
+        SCOPED_TRACE("style " + std::to_string(style));
+        window = std::make_unique<ConfigHostWindow>();
+        gs().DiceStyle = style;
+        Open(kTabChecksDice);
+        StylePicker* picker = Page().picDiceSelected;
+        const QImage sample = Sample(picker);
+        const int sw = sample.width(), sh = sample.height();
+        const auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+        const QRect face3(round(sw / 2.0 - 37), round(sh / 2.0 - 16), 32, 32);
+        const QRect face4(round(sw / 2.0 + 5), face3.y(), 32, 32);
+        int outsideNotWhite = 0, inside3 = 0, inside4 = 0;
+        for (int y = 0; y < sh; ++y) {
+            for (int x = 0; x < sw; ++x) {
+                const bool white = (sample.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+                if (face3.contains(x, y))
+                    inside3 += white ? 0 : 1;
+                else if (face4.contains(x, y))
+                    inside4 += white ? 0 : 1;
+                else
+                    outsideNotWhite += white ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(outsideNotWhite, 0);
+        EXPECT_GT(inside3, 0);
+        EXPECT_GT(inside4, 0);
+        EXPECT_NE(sample.copy(face3), sample.copy(face4)) << "two different faces";
+
+        Press(picker->arrow, QPoint(3, 3));
+        ASSERT_TRUE(picker->list->isVisible());
+        const QImage list = picker->list->Background().Image().copy();
+        const int lw = list.width();
+        const int g = round((list.height() - 160) / 6.0);
+        for (int d = 1; d <= 5; ++d) {
+            const int top = d * g + 32 * (d - 1);
+            const QRect row3(round(lw / 2.0 - 37), top, 32, 32);
+            const QRect row4(round(lw / 2.0 + 5), top, 32, 32);
+            EXPECT_EQ(list.copy(row3) == sample.copy(face3), d == style) << "row " << d;
+            EXPECT_EQ(list.copy(row4) == sample.copy(face4), d == style) << "row " << d;
+        }
+    }
 }
 
 TEST_F(ChecksDicePageTest, TheCheckListChoosesByRowAndClosesOnRelease) {

@@ -60,6 +60,25 @@ TEST_F(BankrollPageWindowTest, ShowsThePlayersFiguresAndTheAtmMovesThem) {
     EXPECT_EQ(page().lblNet->text(), "120.00");
 }
 
+// The ATM box: Deposit stands right below Withdraw, both as wide as the amount box and in
+// line with it, at every font size.
+TEST_F(BankrollPageWindowTest, TheAtmButtonsStandOneUnderTheOther) {
+    for (const int points : {9, 11, 13}) {
+        window = std::make_unique<ConfigHostWindow>();
+        gs().BaseFontSize = points;
+        Open(kTabBankroll);
+        const QWidget* amount = page().txtAddSub;
+        const QWidget* withdraw = page().cmdAddSub[0];
+        const QWidget* deposit = page().cmdAddSub[1];
+        for (const QWidget* button : {withdraw, deposit}) {
+            EXPECT_EQ(button->x(), amount->x()) << points;
+            EXPECT_EQ(button->width(), amount->width()) << points;
+        }
+        EXPECT_EQ(deposit->y(), withdraw->y() + withdraw->height()) << points;
+        EXPECT_EQ(deposit->height(), withdraw->height()) << points;
+    }
+}
+
 TEST_F(BankrollPageWindowTest, AllowNegativeBankrollRefusalKeepsTheTick) {
     Seat(1, "Ann", 500, -20);
     gs().AllowNegBankroll(1) = -1;

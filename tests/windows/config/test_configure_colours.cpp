@@ -254,6 +254,34 @@ TEST_F(ConfigureColoursTest, OpenedInASetEveryControlOfTheTableShowsIt) {
     }
 }
 
+// The "ATM" title is pure blue from a background-2 brightness of 170 up, and takes the
+// background-2 text colour below it, as painted.
+TEST_F(ConfigureColoursTest, TheAtmTitleTurnsBlueAtBrightness170) {
+    const struct {
+        int brightness;
+        bool blue;
+    } cases[] = {{169, false}, {170, true}, {171, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("brightness " + std::to_string(c.brightness));
+        Take(kLight);
+        gs().Back2Brightness = c.brightness;
+        OpenTabAt(kTabBankroll, 9);
+        auto* atm = window->findChild<QLabel*>(QStringLiteral("lblATM"));
+        ASSERT_NE(atm, nullptr);
+        const QImage shot = atm->grab().toImage();
+        int blue = 0, text = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb pixel = shot.pixel(x, y) & 0xFFFFFF;
+                if (pixel == 0x0000FF) ++blue;
+                if (pixel == 0x006000) ++text;  // kLight's second text colour
+            }
+        }
+        EXPECT_EQ(blue > 0, c.blue);
+        EXPECT_EQ(text > 0, !c.blue);
+    }
+}
+
 TEST_F(ConfigureColoursTest, RecolouredWhileOpenEveryControlOfTheTableShowsTheNewSet) {
     const ColourSet* sets[2][2] = {{&kLight, &kDark}, {&kDark, &kLight}};
     for (const auto& pair : sets) {

@@ -335,6 +335,21 @@ const OpeningCase kOpeningCases[] = {
      [](frmConfigure& w, GameState&) {
          EXPECT_TRUE(w.findChild<QAbstractButton*>(QStringLiteral("optLayVig(1)"))->isChecked());
      }},
+    {"lay vig of any value but -1 on winners", [](GameState& g) { g.LayVigUpFront = 5; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_TRUE(w.findChild<QAbstractButton*>(QStringLiteral("optLayVig(1)"))->isChecked());
+         EXPECT_FALSE(w.findChild<QAbstractButton*>(QStringLiteral("optLayVig(0)"))->isChecked());
+         EXPECT_EQ(g.LayVigUpFront, 5);
+     }},
+    {"buy vig of any value but -1 on winners", [](GameState& g) { g.BuyVigUpFront = 1; },
+     [](frmConfigure& w, GameState& g) {
+         EXPECT_TRUE(w.findChild<QAbstractButton*>(QStringLiteral("optBuyVig(1)"))->isChecked());
+         EXPECT_EQ(g.BuyVigUpFront, 1);
+     }},
+    {"buy vig -1 on all bets", [](GameState& g) { g.BuyVigUpFront = -1; },
+     [](frmConfigure& w, GameState&) {
+         EXPECT_TRUE(w.findChild<QAbstractButton*>(QStringLiteral("optBuyVig(0)"))->isChecked());
+     }},
     {"bar 7 keeps bar 12", [](GameState& g) { g.BarNumber = 7; },
      [](frmConfigure& w, GameState&) { EXPECT_TRUE(w.bets->optBarDont[1]->isChecked()); }},
     {"fire bet off hides its maximum", [](GameState& g) { g.UseFireBet = 0; },
@@ -521,6 +536,8 @@ TEST_F(ConfigureFrameTest, OpeningPutsTheEditorOnItsStoredCell) {
         {"beyond the farthest: the first in view", 40, 1, -101, 1, "40", true},
         {"the Fire heading just below the view: its first row", 95, 2, 21, 22, "116", false},
         {"a row the scroll cannot reach", 102, 1, 100, 100, nullptr, false},
+        {"the farthest below the view", 1, 1, 122, 122, "122", false},
+        {"beyond the farthest below: the first in view", 40, 1, 123, 1, "40", true},
     };
     for (const StoredEditorCell& cell : cells) {
         SCOPED_TRACE(cell.name);
@@ -1204,6 +1221,23 @@ TEST_F(ConfigureFrameTest, TheDesignedWidthIsTheOuterWidthWithTheFrame) {
     EXPECT_EQ(window->height(),
               window->Surface()->height() + window->MenuBar()->sizeHint().height());
     EXPECT_EQ(outer.height(), window->height() + 21);
+}
+
+// Every page panel stands 5 pixels inside the frame's left and top lines and 4 inside its
+// right and bottom lines: left 16, top FrameTop + 5, 5 tabs less 9 wide, at every size.
+TEST_F(ConfigureFrameTest, EveryPanelStandsInsideTheFrameAtEverySize) {
+    for (const int points : {9, 11, 13}) {
+        window.reset();
+        Open(kTabMisc, kEnglish, points);
+        const QRect expected(16, window->FrameTop + 5, 5 * window->TabWidth - 9,
+                             window->FrameBottom - window->FrameTop - 9);
+        EXPECT_EQ(window->FrameBottom, window->Surface()->height() - 10);
+        for (int tab = 0; tab < 10; ++tab) {
+            QWidget* panel = window->Panel(tab);
+            const QRect place(panel->mapTo(window->Surface(), QPoint(0, 0)), panel->size());
+            EXPECT_EQ(place, expected) << "tab " << tab << " at " << points;
+        }
+    }
 }
 
 }  // namespace

@@ -94,6 +94,21 @@ TEST_F(MiscPageTest, NoticesAreShownFromTheFlagsAndReadBackForTheClosing) {
     EXPECT_EQ(Page().NoticeFlagsShown(), 1 + 4 + 8 + 16);
 }
 
+// Box i of the notices is checked exactly when bit i of the flags is set, for every box.
+TEST_F(MiscPageTest, EachNoticeBoxShowsItsOwnBit) {
+    for (const int flags : {0, 1, 2, 4, 8, 16, 31, 17}) {
+        SCOPED_TRACE("flags " + std::to_string(flags));
+        window = std::make_unique<ConfigHostWindow>();
+        gs().NotifyFlags = flags;
+        Open(kTabMisc);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Page().chkNotify[static_cast<std::size_t>(i)]->isChecked(),
+                      (flags & (1 << i)) != 0)
+                << "box " << i;
+        EXPECT_EQ(Page().NoticeFlagsShown(), flags);
+    }
+}
+
 TEST_F(MiscPageTest, PrintingColoursFontSizeAndSnap) {
     gs().PrintPositiveColor = 5;
     gs().BaseFontSize = 10;

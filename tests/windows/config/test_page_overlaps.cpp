@@ -117,6 +117,9 @@ void ExpectColorsLayout(frmConfigure* window, int points, const std::string& whe
         EXPECT_EQ(top(r >= 8 ? 13 + r - 8 : 5 + r), top0 + r * p) << r << ", " << where;
     EXPECT_EQ(top(46), top0 + 6 * p) << where;
     EXPECT_EQ(top(48), top0) << where;
+    // Felt outside to floor spread over the eight rows above Passline: steps of 8 rows \ 6.
+    for (int k = 0; k <= 4; ++k)
+        EXPECT_EQ(top(k), top0 + (k + 1) * (8 * p / 6)) << k << ", " << where;
     EXPECT_EQ(page.picColorpal->x(), 3 * c + 4 * gap) << where;
     EXPECT_EQ(page.picColorpal->width(), paletteWidth) << where;
     EXPECT_EQ(page.frameSpotlight->x(), 2 * gap + c) << where;

@@ -6,11 +6,15 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QScrollBar>
+
+#include <cmath>
 
 #include "config/payoff_grid.h"
 #include "config_window_fixture.h"
 #include "rules/payoffs.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv::test {
 namespace {
@@ -56,6 +60,32 @@ TEST_F(PayoffsPageTest, ViewsAtBothEndsOfTheScrollBar) {
     EXPECT_EQ(AmountCellColour(14), 0x0000FFu);  // Fire's title band
     EXPECT_EQ(AmountCellColour(21), 0xFFFFFFu);  // "6 points"
     Save("payoffs_scroll102.png");
+}
+
+// The editor's place on each of the six columns: the first amount 7 pixels right of the
+// bet column, the word 5 right of the first amount, the second amount 7 right of the word,
+// on either grid; one pixel less high than a row. The columns are measured in the grid's
+// font, the bold basic font: " Don't Pass/Come (c.o.) ", then " -99,999 " and "for ".
+TEST_F(PayoffsPageTest, TheEditorStandsOnEachColumnByItsOffsets) {
+    const QFontMetricsF metrics(WindowFont(gs().BaseFontSize, true));
+    const auto width = [&metrics](const char* text) {
+        return metrics.horizontalAdvance(QString::fromLatin1(text));
+    };
+    const auto round = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+    const int x1 = round(width(" Don't Pass/Come (c.o.) "));
+    const int x2 = round(x1 + width(" -99,999 "));
+    const int x3 = round(x2 + width("for "));
+    const int offsets[3] = {x1 + 7, x2 + 5, x3 + 7};
+    for (int column = 1; column <= 6; ++column) {
+        const QWidget* grid = column <= 3 ? static_cast<QWidget*>(page().picBetPayoffs)
+                                          : static_cast<QWidget*>(page().picFieldPayoffs);
+        EXPECT_EQ(page().PayoffColumnLeft[static_cast<std::size_t>(column)],
+                  grid->x() + offsets[(column - 1) % 3])
+            << column;
+    }
+    Click(1, 3);
+    EXPECT_EQ(editor()->x(), page().picBetPayoffs->x() + offsets[0]);
+    EXPECT_EQ(editor()->height(), page().RowHeight - 1);
 }
 
 // Each grid has its sunken bevel two pixels deep right outside it, dark grey above and

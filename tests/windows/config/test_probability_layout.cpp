@@ -177,6 +177,15 @@ TEST_F(ProbabilityLayoutTest, TheGridFollowsTheFontSize) {
             EXPECT_EQ(p.optProbability[static_cast<std::size_t>(i)]->geometry().bottom() + 1,
                       p.optProbability[static_cast<std::size_t>(i + 1)]->y());
         }
+        // The axis options of each die one under the other, a tab and a half apart.
+        for (const auto* options : {&p.optDie1Axis, &p.optDie2Axis}) {
+            for (std::size_t i = 1; i < 3; ++i) {
+                EXPECT_EQ((*options)[i]->x(), (*options)[0]->x()) << points;
+                EXPECT_EQ((*options)[i]->y(),
+                          (*options)[i - 1]->y() + static_cast<int>(1.5 * window->TabHeight))
+                    << points;
+            }
+        }
         // The dice mode stands between the button and the options.
         EXPECT_GT(p.lblPercentageDice->x(), p.cmdUnLock->geometry().right()) << points;
         EXPECT_LT(p.lblPercentageDice->geometry().right(), two.x()) << points;

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <cmath>
+
 #include "runtime/run_time_error.h"
 #include "stats/bet_results_window.h"
 #include "stats/stats_controls.h"
@@ -149,6 +151,40 @@ TEST_F(BetResultsWindowTest, CellsFollowTheContentAndStopAtTheirFloor) {
         EXPECT_TRUE(w->LayoutPending);
     }
     EXPECT_EQ(w->ViewWidth, 640);
+}
+
+// The engraved rule joins the three choosers: from the player caption to the period list
+// and from the list to the bets caption, dark grey, light grey and white one above the
+// other; the corner cells "Tendered" and "Resolved" are cyan, the headings beside them
+// white.
+TEST_F(BetResultsWindowTest, TheRuleJoinsTheChoosersAndTheCornersAreCyan) {
+    gs().ColorTable(47) = 96 << 16;  // a dark blue background 2
+    auto* w = Open<frmBetResults>(800, 600);
+    const QLabel* label = w->players->lblPlayer;
+    const int y = label->y() + static_cast<int>(std::nearbyint(label->height() / 2.0));
+    const QImage surface = w->Surface()->grab().toImage();
+    for (const int x : {label->x() + label->width() + 2, w->cmbHand->x() + w->cmbHand->width() + 2,
+                        w->lblBets->x() - 2}) {
+        SCOPED_TRACE("x " + std::to_string(x));
+        EXPECT_EQ(surface.pixelColor(x, y - 1), QColor(128, 128, 128));
+        EXPECT_EQ(surface.pixelColor(x, y), QColor(192, 192, 192));
+        EXPECT_EQ(surface.pixelColor(x, y + 1), QColor(255, 255, 255));
+    }
+    const auto pixelsOf = [](const QImage& image, const QRect& cell, QRgb colour) {
+        int n = 0;
+        for (int yy = cell.top(); yy <= cell.bottom(); ++yy)
+            for (int xx = cell.left(); xx <= cell.right(); ++xx)
+                n += (image.pixel(xx, yy) & 0xFFFFFF) == colour ? 1 : 0;
+        return n;
+    };
+    const int cw = w->CellWidth, ch = w->CellHeight;
+    for (const QImage* grid : {&w->picTendered->image, &w->picResolve->image}) {
+        const QRect corner(1, 1, cw - 2, ch - 2), heading(cw + 1, 1, cw - 2, ch - 2);
+        EXPECT_GT(pixelsOf(*grid, corner, 0x00FFFF), 0);
+        EXPECT_EQ(pixelsOf(*grid, corner, 0xFFFFFF), 0);
+        EXPECT_GT(pixelsOf(*grid, heading, 0xFFFFFF), 0);
+        EXPECT_EQ(pixelsOf(*grid, heading, 0x00FFFF), 0);
+    }
 }
 
 TEST_F(BetResultsWindowTest, FiguresFollowRollsAndBetChanges) {

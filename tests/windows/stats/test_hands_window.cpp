@@ -9,6 +9,7 @@
 #include "state_fixture.h"
 #include "stats/hands_window.h"
 #include "stats_window_fixture.h"
+#include "ui/window_helpers_qt.h"
 
 namespace kv {
 namespace {
@@ -40,6 +41,18 @@ TEST_F(HandsWindowTest, UnitsButtonSwitchesCountsAndPercentages) {
         w->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The font of the window is the largest of 17, 16.5, 16 ... points at which " " fits one
+// pixel under the cell height and "XXNo players selectedXX" one and a half cells across.
+TEST_F(HandsWindowTest, TheFontIsTheLargestFittingHalfPoint) {
+    ExpectTheLargestFittingHalfPoint<frmHands>(
+        {{700, 600}, {520, 700}, {900, 450}, {1200, 1000}}, [](const frmHands& w, double points) {
+            const QFontMetrics fm(WindowFont(points, true));
+            return fm.height() <= w.CellHeight - 1 &&
+                   fm.horizontalAdvance(QStringLiteral("XXNo players selectedXX")) <=
+                       1.5 * w.CellWidth;
+        });
 }
 
 TEST_F(HandsWindowTest, HandPeriodsShowOneRowAndTheExplanation) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -126,6 +127,77 @@ TEST_F(RollStatsWindowsTest, SavedSettingsAreCorrectedAtTheFirstLoad) {
     EXPECT_EQ(w->cmbHand->currentText(), "Current session");
     EXPECT_EQ(w->RollTotalsDisplay, 0);
     EXPECT_EQ(g.LastRollTotalsDisplay, 5);
+}
+
+// Each display item alone: its menu item ticked and its headings shown, the others
+// unticked and hidden.
+TEST_F(RollStatsWindowsTest, EachDisplayItemShowsItsOwnHeadings) {
+    const int bits[] = {kShowProbBars,  kShowProbPct,    kShowProbRolls,
+                        kShowActualPct, kShowRollsSince, kShowChiSquare};
+    for (const int items : bits) {
+        SCOPED_TRACE("items " + std::to_string(items));
+        gs().LastDisplayItems = items;
+        auto* w = Open<frmRollTotals>(1000, 700);
+        const struct {
+            QAction* menu;
+            std::vector<QLabel*> headings;
+            int bit;
+        } rows[] = {
+            {w->mnuProbBars, {w->lblHAxisProb, w->lblHAxisActual}, kShowProbBars},
+            {w->mnuProbPct, {w->lblProbPct}, kShowProbPct},
+            {w->mnuProbRolls, {w->lblProbRolls}, kShowProbRolls},
+            {w->mnuActualPct, {w->lblActualPct}, kShowActualPct},
+            {w->mnuNumRollsSinceLast, {w->lblNumRollsSince}, kShowRollsSince},
+            {w->mnuChiSquare, {}, kShowChiSquare},
+        };
+        for (const auto& row : rows) {
+            EXPECT_EQ(row.menu->isChecked(), row.bit == items) << "bit " << row.bit;
+            for (QLabel* heading : row.headings)
+                EXPECT_EQ(heading->isHidden(), row.bit != items)
+                    << heading->objectName().toStdString();
+        }
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The remembered graph mode opens as it was for the four modes 0 to 3, and as the totals
+// (mode 0) for any other value, which the setting keeps.
+TEST_F(RollStatsWindowsTest, TheRememberedModeOpensForEachOfTheFour) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 0}, {-1, 0}};
+    for (const auto& [stored, opened] : cases) {
+        SCOPED_TRACE("stored " + std::to_string(stored));
+        gs().LastRollTotalsDisplay = stored;
+        auto* w = Open<frmRollTotals>(900, 600);
+        EXPECT_EQ(w->RollTotalsDisplay, opened);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(w->mnuDisplayTotals[static_cast<std::size_t>(i)]->isChecked(), i == opened);
+        w->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Leaving the window keeps where its panes are split.
+TEST_F(RollStatsWindowsTest, TheSplitIsKeptOnLeaving) {
+    auto* w = Open<frmRollTotals>(900, 600);
+    w->SplitFraction = 0.5;
+    w->Form_Deactivate();
+    EXPECT_FLOAT_EQ(gs().LastRollTotalsSplit, 0.5f);
+}
+
+// The total-rolls box is as wide as the "# of rolls" heading and centred under it, three
+// pixels below the top of the percentage axis caption.
+TEST_F(RollStatsWindowsTest, TheTotalRollsBoxTakesItsHeadingsWidth) {
+    Rolls(1);
+    for (const auto& [width, height] : {std::pair{1000, 700}, std::pair{760, 520}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        auto* w = Open<frmRollTotals>(width, height);
+        EXPECT_EQ(w->picTotalRolls->width(), w->lblNumRolls->width());
+        EXPECT_EQ(w->picTotalRolls->x(), w->lblNumRolls->x());
+        EXPECT_EQ(w->picTotalRolls->y(), w->lblHAxisPct->y() + 3);
+        w->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(RollStatsWindowsTest, SizingRaisesTheDrawnAreaAndSplitsTheColumns) {
@@ -776,6 +848,105 @@ TEST_F(RollStatsWindowsTest, RollFrequenciesFollowTheEventAndTheSkew) {
     w->cmdProbable->click();
     EXPECT_EQ(w->cmdProbable->text(), "Skewed % probable:");
     EXPECT_EQ(w->DisplaySkewProbable, -1);
+}
+
+// A colour of the game's tables: red in the lowest byte.
+std::int32_t Bgr(int r, int g, int b) { return r | g << 8 | b << 16; }
+
+// The gap grid as drawn: on background 2, gap n of column i and row j at x = 3 + i x the
+// cell width, centred in its row, 200 followed by "+" three pixels left of its end, two
+// lines between the columns, and each count in the highlight colour after the width of
+// "000", "0000" or "00000" on a cleared field. The window's picture is compared with one
+// drawn by those rules in the window's font.
+TEST_F(RollStatsWindowsTest, TheGapGridIsDrawnByItsRules) {
+    GameState& g = gs();
+    g.ColorTable(47) = Bgr(250, 240, 200);
+    g.Back2TextColor = Bgr(40, 0, 90);
+    g.Back2HighlightColor = Bgr(0, 130, 20);
+    const int counts[][2] = {{1, 4}, {25, 7}, {26, 12}, {99, 31}, {100, 5}, {199, 64}, {200, 9}};
+    for (const auto& [gap, count] : counts) g.RollEventGaps(7, gap) = count;
+    auto* w = Open<frmRollFreqs>(700, 600);
+    w->cmbFreqNum->setCurrentIndex(w->cmbFreqNum->findText("Any 7"));
+    RefreshStatWindows();
+    const QImage& shown = w->picRollFreqs->image;
+    const int cw = w->CellWidth, ch = w->CellHeight;
+    ASSERT_EQ(shown.size(), QSize(8 * cw, 25 * ch + 1));
+
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(QColor(250, 240, 200));
+    const QFont font = w->font();
+    const QFontMetrics fm(font);
+    const auto printed = [](int n) { return QStringLiteral(" %1 ").arg(n); };
+    const auto draw = [&fm](QPainter& p, int x, int y, const QString& text) {
+        p.drawText(x, y + fm.ascent(), text);
+    };
+    {
+        QPainter p(&expected);
+        p.setFont(font);
+        p.setPen(QColor(40, 0, 90));
+        for (int i = 0; i < 8; ++i) {
+            for (int j = 0; j < 25; ++j) {
+                const int n = 25 * i + j + 1;
+                const int x = 3 + i * cw, y = j * ch + (ch - fm.height()) / 2;
+                draw(p, x, y, printed(n));
+                if (n == 200)
+                    draw(p, x + fm.horizontalAdvance(printed(200)) - 3, y, QStringLiteral("+"));
+            }
+            if (i < 7) {
+                p.drawLine((i + 1) * cw, 0, (i + 1) * cw, expected.height());
+                p.drawLine((i + 1) * cw - 1, 0, (i + 1) * cw - 1, expected.height());
+            }
+        }
+    }
+    {
+        QPainter p(&expected);
+        p.setFont(font);
+        p.setPen(QColor(0, 130, 20));
+        for (const auto& [gap, count] : counts) {
+            const int i = (gap - 1) / 25, j = (gap - 1) % 25;
+            const int y = j * ch + (ch - fm.height()) / 2;
+            const QString zeros = gap < 100 ? "000" : gap < 200 ? "0000" : "00000";
+            const int x = 3 + i * cw + fm.horizontalAdvance(zeros);
+            p.fillRect(QRect(QPoint(x, y), QPoint((i + 1) * cw - 2, y + ch - 1)),
+                       QColor(250, 240, 200));
+            draw(p, x, y, printed(count));
+        }
+    }
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF)) ++differing;
+    EXPECT_EQ(differing, 0);
+    if (differing != 0) {
+        shown.save(QDir::tempPath() + "/kv_gap_grid_shown.png");
+        expected.save(QDir::tempPath() + "/kv_gap_grid_expected.png");
+    }
+}
+
+// The font of the window is the largest of 17, 16.5, 16 ... points at which " " fits the
+// cell height and "999 9999999999" the cell width.
+TEST_F(RollStatsWindowsTest, RollFrequenciesTakeTheLargestFittingHalfPoint) {
+    ExpectTheLargestFittingHalfPoint<frmRollFreqs>(
+        {{700, 600}, {520, 420}, {440, 330}, {1200, 900}},
+        [](const frmRollFreqs& w, double points) {
+            const QFontMetrics fm(WindowFont(points, true));
+            return fm.height() <= w.CellHeight &&
+                   fm.horizontalAdvance(QStringLiteral("999 9999999999")) <= w.CellWidth;
+        });
+}
+
+// Leaving the window keeps its true or skewed choice for the next window.
+TEST_F(RollStatsWindowsTest, TheSkewedChoiceIsKeptOnLeaving) {
+    GameState& g = gs();
+    g.ProbMatrixActive = -1;
+    g.LastDisplaySkewProbable = 0;
+    auto* w = Open<frmRollFreqs>(800, 600);
+    w->cmdProbable->click();
+    w->Form_Deactivate();
+    EXPECT_EQ(g.LastDisplaySkewProbable, -1);
+    w->cmdProbable->click();
+    w->Form_Deactivate();
+    EXPECT_EQ(g.LastDisplaySkewProbable, 0);
 }
 
 TEST_F(RollStatsWindowsTest, PrintoutsGoToThePrinterOnlyOnYes) {
