@@ -9,10 +9,12 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "ports/language.h"
+#include "ports/recording_ports.h"
 #include "stats/bankroll_captions.h"
 #include "stats/bankroll_printout.h"
 #include "stats/bankroll_window.h"
@@ -673,6 +675,40 @@ TEST_F(BankrollShiftButtonTest, FocusColoursTheBox) {
     EXPECT_TRUE(down->grab().save(PictureFolder() + "/bankroll_shift_pressed.png"));
     Mouse(down->raised, QEvent::MouseButtonRelease, QPointF(3, 3));
     EXPECT_TRUE(down->grab().save(PictureFolder() + "/bankroll_shift_raised.png"));
+}
+
+// While Auto-Roll runs, the mouse moving over the window or over its graph marks the time,
+// so that the next roll waits its whole delay from the last movement; at rest, nothing.
+TEST_F(BankrollGraphWindowTest, AMouseMoveWhileAutoRollRunsMarksTheTime) {
+    auto* w = Open<frmBankroll>(800, 560);
+    auto owned = std::make_unique<FakeClock>();
+    FakeClock* clock = owned.get();
+    ports().SetClock(std::move(owned));
+    GameState& g = gs();
+    auto moveOver = [](QWidget* target) {
+        const QPointF at(5, 5);
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    };
+    const struct {
+        const char* where;
+        QWidget* target;
+    } places[] = {{"window", w->Surface()}, {"graph", w->picBankrollGraph}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        g.AutoRollTimeStamp = 17;
+        g.AutoRollActive = 0;
+        clock->Advance(1000);
+        moveOver(place.target);
+        EXPECT_EQ(g.AutoRollTimeStamp, 17) << "no Auto-Roll, no mark";
+        g.AutoRollActive = -1;
+        clock->Advance(250);
+        moveOver(place.target);
+        EXPECT_EQ(g.AutoRollTimeStamp, clock->Milliseconds());
+    }
+    g.AutoRollActive = 0;
+    ports().SetClock(nullptr);
 }
 
 }  // namespace
