@@ -631,5 +631,20 @@ TEST_F(RollEngineHooks, TheHooksReachTheRoll) {
     EXPECT_EQ(g.StoppedByPlayer, 3);
 }
 
+// The start button runs Auto-Roll only at the slowest throttle, 12; at every other it
+// runs Hyper-Drive; each shows Stop while automatic rolling is on.
+TEST_F(Switches, TheStartButtonsCaptionFollowsTheThrottle) {
+    GameState& g = gs();
+    for (int throttle = 0; throttle <= 12; ++throttle)
+        for (const bool running : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << throttle << (running ? " running" : ""));
+            g.RollThrottle = throttle;
+            g.AutoRollActive = running ? -1 : 0;
+            const std::string what = throttle == 12 ? "&Auto-Roll" : "&Hyper-Drive";
+            EXPECT_EQ(StartButtonCaption(), (running ? "Stop " : "Start ") + what);
+        }
+    g.AutoRollActive = 0;
+}
+
 }  // namespace
 }  // namespace kv::test
