@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -303,6 +304,40 @@ TEST_F(DamagedGameFile, OutOfRangeValuesAreRefused) {
         for (std::size_t i = 0; i < patch.bytes.size(); ++i) bytes[at + i] = patch.bytes[i];
         ExpectRefused(bytes);
     }
+}
+
+// The point and the point before the roll are 0 or a point number; each die is a face
+// 1 to 6. Every other value is refused; every one of these opens.
+TEST_F(DamagedGameFile, EveryPointAndEveryFaceOpensAndNothingElse) {
+    struct Slot {
+        const char* what;
+        int offset;  // byte in the game record
+        std::vector<int> good;
+    };
+    const Slot slots[] = {{"point", 5 * 4, {0, 4, 5, 6, 8, 9, 10}},
+                          {"point before the roll", 6 * 4, {0, 4, 5, 6, 8, 9, 10}},
+                          {"die 1", 8 * 4, {1, 2, 3, 4, 5, 6}},
+                          {"die 2", 9 * 4, {1, 2, 3, 4, 5, 6}}};
+    auto patched = [this](int offset, int value) {
+        std::vector<unsigned char> bytes = good;
+        const std::size_t at = 10 * 256 + static_cast<std::size_t>(offset);
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<std::size_t>(i)] =
+                static_cast<unsigned char>(static_cast<unsigned>(value) >> (8 * i));
+        return bytes;
+    };
+    for (const Slot& slot : slots)
+        for (int value = -1; value <= 12; ++value) {
+            if (std::find(slot.good.begin(), slot.good.end(), value) != slot.good.end()) continue;
+            SCOPED_TRACE(::testing::Message() << slot.what << " " << value);
+            ExpectRefused(patched(slot.offset, value));
+        }
+    for (const Slot& slot : slots)
+        for (const int value : slot.good) {
+            SCOPED_TRACE(::testing::Message() << slot.what << " " << value);
+            shown.clear();
+            EXPECT_TRUE(OpenGameBytes(patched(slot.offset, value), Path("patched.crp")));
+        }
 }
 
 // A missing game file is "File not found."; one that is there but is no file to read (a
