@@ -100,6 +100,54 @@ TEST_F(SessionsGeometryTest, DataRowsByThePixel) {
                 }
         const QRect tight = fm.tightBoundingRect(QString::fromLatin1(numbers[j]));
         EXPECT_NEAR(ink, top + fm.ascent() + tight.top(), 1);
+        // Its left edge at (W0 - text width) / 2 - 2.
+        int left = -1;
+        for (int x = 0; x <= W0 - 3 && left < 0; ++x)
+            for (int y = top; y <= bottom; ++y)
+                if (shot.pixelColor(x, y) != blue) {
+                    left = x;
+                    break;
+                }
+        const int advance = fm.horizontalAdvance(QString::fromLatin1(numbers[j]));
+        EXPECT_NEAR(left, (W0 - advance) / 2 - 2 + tight.left(), 1);
+    }
+}
+
+// The range between the sliders is painted black over the texture; with the first slider
+// right of the second, the two outer tails are black instead and the middle keeps it.
+TEST_F(SessionsGeometryTest, TheSlidersRangeIsBlackOverTheTexture) {
+    gs().SessionsInclude = 7;  // the histogram view
+    frmSessions* w = OpenShown(900, 640);
+    ASSERT_TRUE(w->picHistogram->isVisible());
+    SessionsView& view = sessionsView();
+    const double k = view.SessionsColumnScale;
+    // Texture pixels are the red ground dimmed by the tile: red without green or blue.
+    const auto textured = [](const QImage& shot, int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = x0; x <= x1; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 0 && c.green() == 0 && c.blue() == 0) ++n;
+            }
+        return n;
+    };
+    struct Case {
+        float s0, s1;
+        bool leftTail, middle, rightTail;  // textured?
+    };
+    const Case cases[] = {
+        {400.0f, 100.0f, false, true, false},
+        {100.0f, 400.0f, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.s0);
+        view.SessionsSliders = {c.s0, c.s1};
+        w->DrawSessionsHistogram();
+        const QImage shot = w->picHistogram->grab().toImage();
+        const int a = static_cast<int>(100 * k), b = static_cast<int>(400 * k);
+        EXPECT_EQ(textured(shot, 0, a - 2) > 0, c.leftTail);
+        EXPECT_EQ(textured(shot, a + 2, b - 2) > 0, c.middle);
+        EXPECT_EQ(textured(shot, b + 2, shot.width() - 1) > 0, c.rightTail);
     }
 }
 
