@@ -344,6 +344,49 @@ TEST_F(SessionsWindowTest, ReloadInGermanKeepsThePlaceAndRelabels) {
 
 // The statistic names, outcome classes, view switch and axis label of each language; the
 // check stack names stay English.
+// The menus, the headings and the figures' names in English, every one.
+TEST_F(SessionsWindowTest, EveryEnglishMenuHeadingAndFigureName) {
+    gs().Language = kEnglish;
+    frmSessions* w = Open();
+    const std::pair<QString, const char*> menus[] = {
+        {w->mnuFile->title(), "&File"},
+        {w->mnuNew->text(), "&New"},
+        {w->mnuNewAll->text(), "N&ew (all players)"},
+        {w->mnuOpen->text(), "&Open ..."},
+        {w->mnuSaveAs->text(), "Save &As ..."},
+        {w->mnuPrint->text(), "&Print"},
+        {w->mnuOptions->title(), "&Options"},
+        {w->mnuSetBreakPoint->text(), "Set &break-point ..."},
+        {w->mnuSetGraphBarWidth->title(), "Set graph bar &width"},
+        {w->mnuGraphBarWidth[1]->text(), "&Fine"},
+        {w->mnuGraphBarWidth[2]->text(), "&Medium"},
+        {w->mnuGraphBarWidth[3]->text(), "&Wide"},
+        {w->mnuGraphBarWidth[4]->text(), "&Extra wide"},
+        {w->mnuDeleteAll->text(), "&Delete all sessions"},
+        {w->mnuDelete->text(), "D&elete selected sessions ..."},
+        {w->mnuFind->text(), "&Find ..."},
+        {w->mnuFindNext->text(), "Find &next"},
+        {w->mnuFindPrevious->text(), "Find &previous"},
+        {w->mnuHelp->text(), "&Help"},
+        {w->lblRaw[0]->text(), "Session #"},
+        {w->lblRaw[2]->text(), "# Sessions"},
+        {w->lblRaw[3]->text(), "Outcome"},
+        {w->lblRaw[4]->text(), "Include"},
+        {w->lblRaw[5]->text(), "%"},
+        {w->lblRaw[9]->text(), "Standard Deviations"},
+    };
+    for (const auto& [shown, expected] : menus) EXPECT_EQ(shown.toStdString(), expected);
+    // The median's name follows its caption; every other figure keeps its own.
+    const char* figures[15] = {"Sum",  "Mean",     "",      "Mode",     "High",
+                               "Mid",  "Low",      "Range", "Variance", "Std Dev",
+                               "Skew", "Kurtosis", "Net $", "Handle $", "Advantage %"};
+    for (int i = 0; i < 15; ++i) {
+        if (i == 2) continue;
+        EXPECT_EQ(w->lblStatName[static_cast<std::size_t>(i)]->text().toStdString(), figures[i])
+            << i;
+    }
+}
+
 TEST_F(SessionsWindowTest, EveryLanguageNamesTheStatisticsClassesViewsAndAxis) {
     struct Column {
         const char* stats[12];
