@@ -227,6 +227,20 @@ TEST_F(SessionsWindowTest, SlidersBoundsBreakPointAndBarWidth) {
     w->grab().save("/tmp/kv_sessions_sliders.png");
 }
 
+// The bar width items 1 to 4 give bars of 1, 5, 25 and 105 columns, each ticked alone.
+TEST_F(SessionsWindowTest, EveryBarWidthItemSetsItsWidth) {
+    WriteLog("ann.slg", {0, 10, 20, 30});
+    frmSessions* w = Open();
+    const int widths[5] = {0, 1, 5, 25, 105};
+    for (const int item : {4, 1, 3, 2}) {
+        SCOPED_TRACE(item);
+        w->mnuGraphBarWidth[static_cast<std::size_t>(item)]->trigger();
+        EXPECT_EQ(sessionsView().SessionsBarWidth, widths[item]);
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(w->mnuGraphBarWidth[static_cast<std::size_t>(i)]->isChecked(), i == item);
+    }
+}
+
 // The arrow keys on the histogram move the active (low) slider: one column plainly, one
 // bar (snapped to the bar's first column) with any modifier, Alt among them.
 TEST_F(SessionsWindowTest, ArrowKeysStepAColumnOrABarWithEachModifier) {
