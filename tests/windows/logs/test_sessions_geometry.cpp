@@ -113,6 +113,38 @@ TEST_F(SessionsGeometryTest, DataRowsByThePixel) {
     }
 }
 
+// The outcome table's rows overlap by a pixel, its three columns likewise; the headings
+// stand 6 pixels above it and the histogram 2h + 25 below it, the mean pointer 2 above
+// the histogram.
+TEST_F(SessionsGeometryTest, TheOutcomeTableAndTheHistogramByTheirRules) {
+    for (const int size : {8, 9, 12}) {
+        SCOPED_TRACE(size);
+        gs().BaseFontSize = size;
+        frmSessions* w = OpenShown(900, 640);
+        const int h = QFontMetrics(w->font()).height(), R = h + 6;
+        const int width = w->Label1[0]->width();
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const auto row = static_cast<std::size_t>(i);
+            const QRect label = w->Label1[row]->geometry();
+            EXPECT_EQ(label.height(), R);
+            if (i > 0) EXPECT_EQ(label.y(), w->Label1[row - 1]->y() + R - 1);
+            EXPECT_EQ(w->lblSessions[row]->geometry(),
+                      QRect(label.x() + width - 1, label.y(), width, R));
+            EXPECT_EQ(w->lblSessionsPct[row]->geometry(),
+                      QRect(label.x() + 2 * (width - 1), label.y(), width, R));
+        }
+        EXPECT_EQ(w->lblRaw[3]->y(), w->Label1[0]->y() - h - 6);
+        for (const int heading : {2, 4, 5}) EXPECT_EQ(w->lblRaw[heading]->y(), w->lblRaw[3]->y());
+        const int tableBottom = w->Label1[3]->y() + R;
+        EXPECT_EQ(w->picHistogram->y(), tableBottom + 2 * h + 25);
+        EXPECT_EQ(w->picMeanPointer->y(),
+                  w->picHistogram->y() - w->picMeanPointer->height() - 2);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The range between the sliders is painted black over the texture; with the first slider
 // right of the second, the two outer tails are black instead and the middle keeps it.
 TEST_F(SessionsGeometryTest, TheSlidersRangeIsBlackOverTheTexture) {
