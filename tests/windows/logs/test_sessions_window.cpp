@@ -332,6 +332,33 @@ TEST_F(SessionsWindowTest, DeleteSelectedAndAll) {
     EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("0"));
 }
 
+// One number given alone deletes that one session, in either box; a range reaching below
+// session 1 is refused whole.
+TEST_F(SessionsWindowTest, DeleteSelectedTakesASingleNumberAndRefusesRangesBelowOne) {
+    struct Case {
+        const char* first;
+        const char* second;
+        std::int64_t left;  // sessions left of 7
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0", "3", 6, false},  {"3", "0", 6, false},  {"2", "2", 6, false},
+        {"-2", "3", 7, true},  {"0", "-1", 7, true},  {"1", "7", 0, false},
+    };
+    frmSessions* w = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        WriteLog("ann.slg", {1, 2, 3, 4, 5, 6, 7});
+        w->GetNumSessionsSetScrollBar();
+        shown.clear();
+        replies.push_back({MsgAnswer::OK, c.first, c.second});
+        w->mnuDelete_Click();
+        EXPECT_EQ(SessionsLogReader(Path("ann.slg")).Count(), c.left);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().text == "No sessions deleted.  Entry out of range.", c.refused);
+    }
+}
+
 TEST_F(SessionsWindowTest, LogDeletedInTheFileDialogIsShownAnew) {
     WriteLog("ann.slg", {1, 2, 3});
     frmSessions* w = Open();
