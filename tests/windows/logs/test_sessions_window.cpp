@@ -125,6 +125,35 @@ TEST_F(SessionsWindowTest, DataViewListsIncludedSessionsAndScrolls) {
     EXPECT_EQ(sessionsView().SessionsTop, 99);
 }
 
+// The display choice travels in bit 8 of the include set, both ways; a Find from the
+// histogram switches to the data list with the session found on its first row, and a
+// value not found leaves the view as it was.
+TEST_F(SessionsWindowTest, TheDisplayChoiceIsRecordedAndFindShowsTheDataList) {
+    WriteLog("ann.slg", {10, -5, 20, 7, 30});
+    gs().SessionsStat = 8;
+    gs().SessionsInclude = 7;
+    frmSessions* w = Open();
+    ASSERT_TRUE(w->picHistogram->isVisible());
+    w->optDisplay[1]->click();
+    EXPECT_EQ(gs().SessionsInclude, 7 | 8);
+    EXPECT_TRUE(w->picRaw->isVisible());
+    w->optDisplay[0]->click();
+    EXPECT_EQ(gs().SessionsInclude, 7);
+    EXPECT_TRUE(w->picHistogram->isVisible());
+    Reply(1, "12345");
+    w->mnuFind_Click();
+    EXPECT_EQ(shown.back().text, "Value not found.");
+    EXPECT_TRUE(w->picHistogram->isVisible());
+    EXPECT_EQ(sessionsView().SessionsTop, 1);
+    Reply(1, "20");
+    w->mnuFind_Click();
+    EXPECT_EQ(sessionsView().SessionsTop, 3);
+    EXPECT_TRUE(w->optDisplay[1]->isChecked());
+    EXPECT_TRUE(w->picRaw->isVisible());
+    EXPECT_FALSE(w->picHistogram->isVisible());
+    EXPECT_EQ(gs().SessionsInclude, 7 | 8);
+}
+
 // A read that fails part-way through the data view ends the drawing: the rows read before
 // it show their sessions' numbers, the rows below only their empty cells, and the failure
 // is recorded.
