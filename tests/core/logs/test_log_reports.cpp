@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,50 @@ TEST_F(SessionsReportTest, RawDataStaysInsideThePrintableWidth) {
         }
         Device().ClearOps();
     }
+}
+
+// The question names the sessions and the pages they fill, rounded up; the blocks stand
+// side by side at their width plus 200 twips.
+TEST_F(SessionsReportTest, RawDataCountsItsPagesAndSpacesItsBlocks) {
+    texts.include = {true, true, true};
+    sessionsView().SessionsIncluded = Money::FromWhole(3);
+    Reply(7);
+    PrintSessionsRawData(texts, {});
+    EXPECT_NE(shown.back().text.find("Number of pages:  1"), std::string::npos)
+        << shown.back().text;
+    {
+        const RecordBytes header = SessionsLogHeader(300);
+        std::ofstream out(Path("ann.slg"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(header.bytes.data()), 256);
+        for (int k = 0; k < 300; ++k) {
+            CurrencyRecord r;
+            r.Set(8, Money::FromWhole(k % 7 - 3));
+            out.write(reinterpret_cast<const char*>(r.bytes.data()), 256);
+        }
+    }
+    sessionsView().SessionsIncluded = Money::FromWhole(300);
+    gs().PrintPositiveColor = 0;
+    PageGeometry paper = kPapers[0];
+    paper.printableHeight = 5000;
+    Device().SetGeometry(paper);
+    RecordingPrintDevice probe;
+    probe.SetFontName("Arial");
+    probe.SetFontSize(6);
+    const double w1 = std::round(probe.TextWidth("9999999999999"));
+    const double m = std::round(probe.TextWidth("$ Bets Decided (Handle) ") + w1);
+    const double width = Device().ScaleWidth();
+    const double across = std::floor(width / (m + 200));
+    ASSERT_GE(across, 2);
+    const double left = std::round((width - across * m - (across - 1) * 200) / 2);
+    Device().ClearOps();
+    Reply(6);
+    PrintSessionsRawData(texts, {});
+    std::set<double> lefts;
+    for (const PrintOp& op : Device().Ops())
+        if (op.kind == PrintOp::Kind::Box && op.x1 - op.x2 == m) lefts.insert(op.x2);
+    std::set<double> expected;
+    for (int b = 0; b < static_cast<int>(across); ++b) expected.insert(left + b * (m + 200));
+    EXPECT_EQ(lefts, expected);
 }
 
 TEST_F(SessionsReportTest, HistogramPrintsOnePage) {

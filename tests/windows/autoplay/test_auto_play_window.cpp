@@ -413,6 +413,19 @@ TEST_F(AutoPlayWindowTest, TheSmallButtonsCycleAndTheAmountsTakeTheirColours) {
     EXPECT_EQ(g.SettleAmount(2, 9), Money::FromWhole(10));
 }
 
+// Each operator and units button marks the game changed.
+TEST_F(AutoPlayWindowTest, EverySmallButtonMarksTheGameChanged) {
+    GameState& g = gs();
+    frmAutoPlay* w = OpenWithTwoChosen();
+    for (QPushButton* button :
+         {w->cmdMathOperator[0], w->cmdMathOperator[1], w->cmdUnits[0], w->cmdUnits[1]}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        g.GameChanged = 0;
+        Click(button);
+        EXPECT_EQ(g.GameChanged, -1);
+    }
+}
+
 // The four amount boxes refuse the line edit's own editing keys with the key filter.
 TEST_F(AutoPlayWindowTest, AmountBoxesRefuseTheLineEditsOwnKeys) {
     frmAutoPlay* w = OpenWithTwoChosen();

@@ -289,6 +289,50 @@ TEST_F(EventsLogWindowTest, ReloadInGermanAndAnotherLogsName) {
 // The window's texts in each of the six languages, as a reload sets them: the caption,
 // Find next, the font sizes with their keys, the passes item (English everywhere), and
 // the recording switch in both states.
+// Each class item switches its own class; Select all and Deselect all switch all eight
+// and leave recording as it is.
+TEST_F(EventsLogWindowTest, EveryClassItemSwitchesItsOwnClass) {
+    GameState& g = gs();
+    g.Language = kEnglish;
+    frmEventsLog* w = Open();
+    struct Item {
+        const char* caption;
+        Flag* flag;
+    };
+    const Item items[8] = {
+        {"&Rolls", &g.RecordRolls},
+        {"&Bets made/changed", &g.RecordBetChanges},
+        {"Bets &won", &g.RecordBetsWon},
+        {"Bets &lost", &g.RecordBetsLost},
+        {"&CheckStacks changed", &g.RecordCheckStackChanges},
+        {"&Passes/Misses/Points", &g.RecordPassesMisses},
+        {"&Shooter changes", &g.RecordShooterChanges},
+        {"B&ankroll changes", &g.RecordBankrollChanges},
+    };
+    g.RecordEvents = -1;
+    w->mnuDeselectAllEvents->trigger();
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(items[i].caption);
+        QAction* item = w->mnuRecordClass[static_cast<std::size_t>(i)];
+        EXPECT_EQ(item->text().toStdString(), items[i].caption);
+        EXPECT_EQ(*items[i].flag, 0);
+        EXPECT_FALSE(item->isChecked());
+        item->trigger();
+        for (int j = 0; j < 8; ++j) EXPECT_EQ(*items[j].flag != 0, j == i) << j;
+        item->trigger();
+        EXPECT_EQ(*items[i].flag, 0);
+    }
+    w->mnuRecordAll->trigger();
+    for (const Item& it : items) {
+        EXPECT_EQ(*it.flag, -1) << it.caption;
+    }
+    for (QAction* item : w->mnuRecordClass) EXPECT_TRUE(item->isChecked());
+    w->mnuDeselectAllEvents->trigger();
+    for (const Item& it : items) EXPECT_EQ(*it.flag, 0) << it.caption;
+    for (QAction* item : w->mnuRecordClass) EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(g.RecordEvents, -1);
+}
+
 TEST_F(EventsLogWindowTest, TextsInEveryLanguage) {
     struct Row {
         const char* caption;

@@ -100,6 +100,86 @@ TEST_F(SessionsGeometryTest, DataRowsByThePixel) {
                 }
         const QRect tight = fm.tightBoundingRect(QString::fromLatin1(numbers[j]));
         EXPECT_NEAR(ink, top + fm.ascent() + tight.top(), 1);
+        // Its left edge at (W0 - text width) / 2 - 2.
+        int left = -1;
+        for (int x = 0; x <= W0 - 3 && left < 0; ++x)
+            for (int y = top; y <= bottom; ++y)
+                if (shot.pixelColor(x, y) != blue) {
+                    left = x;
+                    break;
+                }
+        const int advance = fm.horizontalAdvance(QString::fromLatin1(numbers[j]));
+        EXPECT_NEAR(left, (W0 - advance) / 2 - 2 + tight.left(), 1);
+    }
+}
+
+// The outcome table's rows overlap by a pixel, its three columns likewise; the headings
+// stand 6 pixels above it and the histogram 2h + 25 below it, the mean pointer 2 above
+// the histogram.
+TEST_F(SessionsGeometryTest, TheOutcomeTableAndTheHistogramByTheirRules) {
+    for (const int size : {8, 9, 12}) {
+        SCOPED_TRACE(size);
+        gs().BaseFontSize = size;
+        frmSessions* w = OpenShown(900, 640);
+        const int h = QFontMetrics(w->font()).height(), R = h + 6;
+        const int width = w->Label1[0]->width();
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const auto row = static_cast<std::size_t>(i);
+            const QRect label = w->Label1[row]->geometry();
+            EXPECT_EQ(label.height(), R);
+            if (i > 0) EXPECT_EQ(label.y(), w->Label1[row - 1]->y() + R - 1);
+            EXPECT_EQ(w->lblSessions[row]->geometry(),
+                      QRect(label.x() + width - 1, label.y(), width, R));
+            EXPECT_EQ(w->lblSessionsPct[row]->geometry(),
+                      QRect(label.x() + 2 * (width - 1), label.y(), width, R));
+        }
+        EXPECT_EQ(w->lblRaw[3]->y(), w->Label1[0]->y() - h - 6);
+        for (const int heading : {2, 4, 5}) EXPECT_EQ(w->lblRaw[heading]->y(), w->lblRaw[3]->y());
+        const int tableBottom = w->Label1[3]->y() + R;
+        EXPECT_EQ(w->picHistogram->y(), tableBottom + 2 * h + 25);
+        EXPECT_EQ(w->picMeanPointer->y(),
+                  w->picHistogram->y() - w->picMeanPointer->height() - 2);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The range between the sliders is painted black over the texture; with the first slider
+// right of the second, the two outer tails are black instead and the middle keeps it.
+TEST_F(SessionsGeometryTest, TheSlidersRangeIsBlackOverTheTexture) {
+    gs().SessionsInclude = 7;  // the histogram view
+    frmSessions* w = OpenShown(900, 640);
+    ASSERT_TRUE(w->picHistogram->isVisible());
+    SessionsView& view = sessionsView();
+    const double k = view.SessionsColumnScale;
+    // Texture pixels are the red ground dimmed by the tile: red without green or blue.
+    const auto textured = [](const QImage& shot, int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = x0; x <= x1; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 0 && c.green() == 0 && c.blue() == 0) ++n;
+            }
+        return n;
+    };
+    struct Case {
+        float s0, s1;
+        bool leftTail, middle, rightTail;  // textured?
+    };
+    const Case cases[] = {
+        {400.0f, 100.0f, false, true, false},
+        {100.0f, 400.0f, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.s0);
+        view.SessionsSliders = {c.s0, c.s1};
+        w->DrawSessionsHistogram();
+        const QImage shot = w->picHistogram->grab().toImage();
+        const int a = static_cast<int>(100 * k), b = static_cast<int>(400 * k);
+        EXPECT_EQ(textured(shot, 0, a - 2) > 0, c.leftTail);
+        EXPECT_EQ(textured(shot, a + 2, b - 2) > 0, c.middle);
+        EXPECT_EQ(textured(shot, b + 2, shot.width() - 1) > 0, c.rightTail);
     }
 }
 

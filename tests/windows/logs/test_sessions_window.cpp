@@ -125,6 +125,35 @@ TEST_F(SessionsWindowTest, DataViewListsIncludedSessionsAndScrolls) {
     EXPECT_EQ(sessionsView().SessionsTop, 99);
 }
 
+// The display choice travels in bit 8 of the include set, both ways; a Find from the
+// histogram switches to the data list with the session found on its first row, and a
+// value not found leaves the view as it was.
+TEST_F(SessionsWindowTest, TheDisplayChoiceIsRecordedAndFindShowsTheDataList) {
+    WriteLog("ann.slg", {10, -5, 20, 7, 30});
+    gs().SessionsStat = 8;
+    gs().SessionsInclude = 7;
+    frmSessions* w = Open();
+    ASSERT_TRUE(w->picHistogram->isVisible());
+    w->optDisplay[1]->click();
+    EXPECT_EQ(gs().SessionsInclude, 7 | 8);
+    EXPECT_TRUE(w->picRaw->isVisible());
+    w->optDisplay[0]->click();
+    EXPECT_EQ(gs().SessionsInclude, 7);
+    EXPECT_TRUE(w->picHistogram->isVisible());
+    Reply(1, "12345");
+    w->mnuFind_Click();
+    EXPECT_EQ(shown.back().text, "Value not found.");
+    EXPECT_TRUE(w->picHistogram->isVisible());
+    EXPECT_EQ(sessionsView().SessionsTop, 1);
+    Reply(1, "20");
+    w->mnuFind_Click();
+    EXPECT_EQ(sessionsView().SessionsTop, 3);
+    EXPECT_TRUE(w->optDisplay[1]->isChecked());
+    EXPECT_TRUE(w->picRaw->isVisible());
+    EXPECT_FALSE(w->picHistogram->isVisible());
+    EXPECT_EQ(gs().SessionsInclude, 7 | 8);
+}
+
 // A read that fails part-way through the data view ends the drawing: the rows read before
 // it show their sessions' numbers, the rows below only their empty cells, and the failure
 // is recorded.
@@ -227,6 +256,20 @@ TEST_F(SessionsWindowTest, SlidersBoundsBreakPointAndBarWidth) {
     w->grab().save("/tmp/kv_sessions_sliders.png");
 }
 
+// The bar width items 1 to 4 give bars of 1, 5, 25 and 105 columns, each ticked alone.
+TEST_F(SessionsWindowTest, EveryBarWidthItemSetsItsWidth) {
+    WriteLog("ann.slg", {0, 10, 20, 30});
+    frmSessions* w = Open();
+    const int widths[5] = {0, 1, 5, 25, 105};
+    for (const int item : {4, 1, 3, 2}) {
+        SCOPED_TRACE(item);
+        w->mnuGraphBarWidth[static_cast<std::size_t>(item)]->trigger();
+        EXPECT_EQ(sessionsView().SessionsBarWidth, widths[item]);
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(w->mnuGraphBarWidth[static_cast<std::size_t>(i)]->isChecked(), i == item);
+    }
+}
+
 // The arrow keys on the histogram move the active (low) slider: one column plainly, one
 // bar (snapped to the bar's first column) with any modifier, Alt among them.
 TEST_F(SessionsWindowTest, ArrowKeysStepAColumnOrABarWithEachModifier) {
@@ -318,6 +361,33 @@ TEST_F(SessionsWindowTest, DeleteSelectedAndAll) {
     EXPECT_EQ(w->lblSessions[3]->text(), QStringLiteral("0"));
 }
 
+// One number given alone deletes that one session, in either box; a range reaching below
+// session 1 is refused whole.
+TEST_F(SessionsWindowTest, DeleteSelectedTakesASingleNumberAndRefusesRangesBelowOne) {
+    struct Case {
+        const char* first;
+        const char* second;
+        std::int64_t left;  // sessions left of 7
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0", "3", 6, false},  {"3", "0", 6, false},  {"2", "2", 6, false},
+        {"-2", "3", 7, true},  {"0", "-1", 7, true},  {"1", "7", 0, false},
+    };
+    frmSessions* w = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        WriteLog("ann.slg", {1, 2, 3, 4, 5, 6, 7});
+        w->GetNumSessionsSetScrollBar();
+        shown.clear();
+        replies.push_back({MsgAnswer::OK, c.first, c.second});
+        w->mnuDelete_Click();
+        EXPECT_EQ(SessionsLogReader(Path("ann.slg")).Count(), c.left);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().text == "No sessions deleted.  Entry out of range.", c.refused);
+    }
+}
+
 TEST_F(SessionsWindowTest, LogDeletedInTheFileDialogIsShownAnew) {
     WriteLog("ann.slg", {1, 2, 3});
     frmSessions* w = Open();
@@ -344,6 +414,49 @@ TEST_F(SessionsWindowTest, ReloadInGermanKeepsThePlaceAndRelabels) {
 
 // The statistic names, outcome classes, view switch and axis label of each language; the
 // check stack names stay English.
+// The menus, the headings and the figures' names in English, every one.
+TEST_F(SessionsWindowTest, EveryEnglishMenuHeadingAndFigureName) {
+    gs().Language = kEnglish;
+    frmSessions* w = Open();
+    const std::pair<QString, const char*> menus[] = {
+        {w->mnuFile->title(), "&File"},
+        {w->mnuNew->text(), "&New"},
+        {w->mnuNewAll->text(), "N&ew (all players)"},
+        {w->mnuOpen->text(), "&Open ..."},
+        {w->mnuSaveAs->text(), "Save &As ..."},
+        {w->mnuPrint->text(), "&Print"},
+        {w->mnuOptions->title(), "&Options"},
+        {w->mnuSetBreakPoint->text(), "Set &break-point ..."},
+        {w->mnuSetGraphBarWidth->title(), "Set graph bar &width"},
+        {w->mnuGraphBarWidth[1]->text(), "&Fine"},
+        {w->mnuGraphBarWidth[2]->text(), "&Medium"},
+        {w->mnuGraphBarWidth[3]->text(), "&Wide"},
+        {w->mnuGraphBarWidth[4]->text(), "&Extra wide"},
+        {w->mnuDeleteAll->text(), "&Delete all sessions"},
+        {w->mnuDelete->text(), "D&elete selected sessions ..."},
+        {w->mnuFind->text(), "&Find ..."},
+        {w->mnuFindNext->text(), "Find &next"},
+        {w->mnuFindPrevious->text(), "Find &previous"},
+        {w->mnuHelp->text(), "&Help"},
+        {w->lblRaw[0]->text(), "Session #"},
+        {w->lblRaw[2]->text(), "# Sessions"},
+        {w->lblRaw[3]->text(), "Outcome"},
+        {w->lblRaw[4]->text(), "Include"},
+        {w->lblRaw[5]->text(), "%"},
+        {w->lblRaw[9]->text(), "Standard Deviations"},
+    };
+    for (const auto& [shown, expected] : menus) EXPECT_EQ(shown.toStdString(), expected);
+    // The median's name follows its caption; every other figure keeps its own.
+    const char* figures[15] = {"Sum",  "Mean",     "",      "Mode",     "High",
+                               "Mid",  "Low",      "Range", "Variance", "Std Dev",
+                               "Skew", "Kurtosis", "Net $", "Handle $", "Advantage %"};
+    for (int i = 0; i < 15; ++i) {
+        if (i == 2) continue;
+        EXPECT_EQ(w->lblStatName[static_cast<std::size_t>(i)]->text().toStdString(), figures[i])
+            << i;
+    }
+}
+
 TEST_F(SessionsWindowTest, EveryLanguageNamesTheStatisticsClassesViewsAndAxis) {
     struct Column {
         const char* stats[12];

@@ -250,6 +250,72 @@ TEST_F(BankrollGraphWindowTest, SetMovingAverageTakesTheTypedLengthWithinItsRang
     EXPECT_EQ(w->Graph.AverageRolls, 60);
 }
 
+// Manual adjustment leaves a shifted view where it is; each auto-shift choice recentres
+// at once, back to the view the same rolls centre on.
+TEST_F(BankrollGraphWindowTest, OnlyTheAutoShiftChoicesRecentreTheView) {
+    auto* w = Open<frmBankroll>(800, 560);
+    for (int r = 1; r <= 30; ++r) Roll(Walk(r));
+    w->mnuGraphAdjustType[1]->trigger();
+    const Money centred = w->Graph.GraphTop;
+    const Money step = w->Graph.GraphScale * 50;
+    w->ShiftGraph(true, true);
+    ASSERT_EQ(w->Graph.GraphTop, centred + step);
+    w->mnuGraphAdjustType[0]->trigger();
+    EXPECT_EQ(w->Graph.AdjustType, 0);
+    EXPECT_EQ(w->Graph.GraphTop, centred + step);
+    for (const int index : {1, 2, 3}) {
+        SCOPED_TRACE(index);
+        w->ShiftGraph(true, true);
+        w->mnuGraphAdjustType[static_cast<std::size_t>(index)]->trigger();
+        EXPECT_EQ(w->Graph.AdjustType, index);
+        EXPECT_EQ(w->Graph.GraphTop, centred);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(w->mnuGraphAdjustType[i]->isChecked(), static_cast<int>(i) == index);
+    }
+}
+
+// Showing the average again loads it with the length set while it was hidden: the label
+// and the ring's averages follow the new length.
+TEST_F(BankrollGraphWindowTest, ShowingTheAverageLoadsTheLengthSetWhileHidden) {
+    auto* w = Open<frmBankroll>(800, 560);
+    Roll(1000);
+    Roll(1100);
+    Roll(1300);
+    w->mnuDisplayAverage->trigger();
+    ASSERT_FALSE(w->Graph.ShowAverage);
+    EXPECT_FALSE(w->lblMovingAverage->isVisibleTo(w));
+    Reply(static_cast<int>(MsgAnswer::OK), "2");
+    w->SetAverageCommand();
+    EXPECT_EQ(w->Graph.AverageRolls, 2);
+    EXPECT_EQ(w->lblMovingAverage->text().toStdString(), "120 roll avg");
+    w->mnuDisplayAverage->trigger();
+    EXPECT_TRUE(w->Graph.ShowAverage);
+    EXPECT_TRUE(w->lblMovingAverage->isVisibleTo(w));
+    EXPECT_EQ(w->lblMovingAverage->text().toStdString(), "2 roll avg");
+    EXPECT_EQ(gs().BRAverageHistory(1, 2), Money::FromWhole(1050));
+    EXPECT_EQ(gs().BRAverageHistory(1, 3), Money::FromWhole(1200));
+}
+
+// Show auto-bet messages ticks or unticks the item in every bankroll window and sets or
+// clears the Hyper-Drive messages flag once, keeping the other notices.
+TEST_F(BankrollGraphWindowTest, AutoBetMessagesSwitchActsInEveryGraphWindow) {
+    auto* one = Open<frmBankroll>(800, 560);
+    auto* two = Open<frmBankroll>(800, 560);
+    ASSERT_NE(one, two);
+    GameState& g = gs();
+    g.NotifyFlags = 1 | 4 | 8;
+    one->mnuShowLoggedMessages->setChecked(false);
+    two->mnuShowLoggedMessages->setChecked(false);
+    two->mnuShowLoggedMessages->trigger();
+    EXPECT_TRUE(one->mnuShowLoggedMessages->isChecked());
+    EXPECT_TRUE(two->mnuShowLoggedMessages->isChecked());
+    EXPECT_EQ(g.NotifyFlags, 1 | 4 | 8 | 16);
+    one->mnuShowLoggedMessages->trigger();
+    EXPECT_FALSE(one->mnuShowLoggedMessages->isChecked());
+    EXPECT_FALSE(two->mnuShowLoggedMessages->isChecked());
+    EXPECT_EQ(g.NotifyFlags, 1 | 4 | 8);
+}
+
 TEST_F(BankrollGraphWindowTest, PrintNowAsksWhetherToFinishThePage) {
     GameState& g = gs();
     g.GraphsPerPage = 3;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -878,6 +879,50 @@ TEST_F(CheckStacksWindowTest, DisplayZeroValuesShowsTheZeros) {
     EXPECT_EQ(w->txtCheckStack->text(), "0");
     w->mnuDisplayZero->trigger();
     EXPECT_EQ(w->txtCheckStack->text(), "");
+}
+
+// Deactivating hands every view setting of the window to the game, so that the next
+// window starts from them.
+TEST_F(CheckStacksWindowTest, DeactivatingSavesEveryViewSetting) {
+    Seat(1, "Ann");
+    Seat(2, "Bob");
+    frmCheckStacks* w = Open(640, 300);
+    GameState& g = gs();
+    g.LastCSPlayer = 1;
+    g.CheckStacksFontSize = 9;
+    g.CheckStacksItalic = g.CheckStacksBold = g.CheckStacksShowZero = 0;
+    g.CheckStacksScroll = 0;
+    w->CSPlayer = 2;
+    w->CSFontSize = 14;
+    w->CSItalic = -1;
+    w->CSBold = -1;
+    w->CSShowZero = -1;
+    ASSERT_GE(w->vsbCheckStacks->maximum(), 5);
+    w->vsbCheckStacks->setValue(5);
+    w->Form_Deactivate();
+    EXPECT_EQ(g.LastCSPlayer, 2);
+    EXPECT_EQ(g.CheckStacksFontSize, 14);
+    EXPECT_EQ(g.CheckStacksItalic, -1);
+    EXPECT_EQ(g.CheckStacksBold, -1);
+    EXPECT_EQ(g.CheckStacksShowZero, -1);
+    EXPECT_EQ(g.CheckStacksScroll, 5);
+}
+
+// The number column is as wide as "99" in the grid font and 20 more; the value column
+// starts where it ends.
+TEST_F(CheckStacksWindowTest, TheNumberColumnFitsTwoDigitsAndAMargin) {
+    Seat(1, "Ann");
+    frmCheckStacks* w = Open();
+    for (const int size : {8, 12, 18}) {
+        SCOPED_TRACE(size);
+        w->CSFontSize = size;
+        Size(w, 600 + size, 420);  // a new size lays the window out again
+        QFont arial(QStringLiteral("Arial"));
+        arial.setPointSizeF(size);
+        const int expected = QFontMetrics(arial).horizontalAdvance(QStringLiteral("99")) + 20;
+        EXPECT_EQ(w->lblNum->width(), expected);
+        EXPECT_EQ(w->lblValue->x(), w->lblNum->x() + expected);
+    }
 }
 
 TEST_F(CheckStacksWindowTest, APlayerMoveKeepsTheWindowOnItsPlayer) {
