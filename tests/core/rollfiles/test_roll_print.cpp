@@ -116,6 +116,49 @@ TEST_F(RollPrintTest, SelectedRollsRenumberedWithPagesAndHighlights) {
     EXPECT_EQ(std::count(opens.begin(), opens.end(), 0u), 4);
 }
 
+// Renumbered, the roll numbers print 1 upwards, each in dark grey; a highlighted roll
+// prints red in the basic style and in its total's colour in the multi-column style.
+TEST_F(RollPrintTest, RollNumbersAreGreyAndTheHighlightFollowsTheListStyle) {
+    const struct {
+        const char* style;
+        std::int32_t display;
+        std::uint32_t highlight;
+        const char* layout;
+    } styles[] = {
+        {"basic", 8 | 1 | 2 | 4 | 16, 0x0000FFu, "Roll# (Die1.Die2) Total"},
+        {"multi-column", 1 | 2 | 4 | 16, 0x563412u, "Roll# (Die1.Die2) Total"},
+        {"the number last", 8 | 1 | 2 | 4 | 16, 0x0000FFu, "(Die1.Die2) Total Roll#"},
+    };
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.style);
+        std::vector<std::uint8_t> rolls = Rolls(20);
+        rolls[9] = DiceRollByte(3, 4);
+        OpenRolls(rolls);
+        GameState& g = gs();
+        g.RollListDisplay = style.display;
+        g.RollPrintTemplate = style.layout;
+        g.RollTotalColors(0, 5) = 0x563412;  // the colour of total 7
+        g.RollHiLite(3, 4) = -1;
+        g.PrintPositiveColor = 9;
+        Select(12, 8);
+        const std::size_t from = Device().Ops().size();
+        Reply(7);  // the selection 8 to 12
+        Reply(6);  // renumbered from 1
+        Reply(6);  // ready
+        PrintDiceRolls(10);
+        std::vector<std::string> numbers;
+        std::vector<std::uint32_t> opens;
+        for (std::size_t i = from; i < Device().Ops().size(); ++i) {
+            const PrintOp& op = Device().Ops()[i];
+            if (op.kind != PrintOp::Kind::Text) continue;
+            if (op.pen.color == 0x808080u) numbers.push_back(op.text);
+            if (op.text == "(") opens.push_back(op.pen.color);
+        }
+        EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+        EXPECT_EQ(opens, (std::vector<std::uint32_t>{0, 0, style.highlight, 0, 0}));
+    }
+}
+
 // A printer that fails on the second page: text 10, and the first page stays in the open
 // job, neither thrown away nor sent; the next print command sends it before its own job.
 TEST_F(RollPrintTest, AFailurePartWayKeepsThePagesDrawn) {
