@@ -109,6 +109,33 @@ TEST_F(InstallWindowTest, ClicksOnOneDieGoThroughTheSpeedsAndTurn) {
     EXPECT_EQ(direction, 1);
 }
 
+// Each time the window becomes active the dice run at 80 ms again, in the direction
+// they had.
+TEST_F(InstallWindowTest, EveryActivationPutsTheDiceBackTo80Milliseconds) {
+    frmInstall w;
+    w.show();
+    auto activate = [&w] {
+        QEvent deactivated(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&w, &deactivated);
+        QEvent activated(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activated);
+    };
+    activate();
+    EXPECT_EQ(w.Timer1.interval(), 80);
+    EXPECT_TRUE(w.Timer1.isActive());
+    // Two clicks on the left die: 110 ms, then turned.
+    kvi_test::ClickAt(&w, QPoint(40, 30));
+    kvi_test::ClickAt(&w, QPoint(40, 30));
+    EXPECT_EQ(w.Timer1.interval(), 110);
+    EXPECT_EQ(w.DiceDirection, -1);
+    activate();
+    EXPECT_EQ(w.Timer1.interval(), 80);
+    EXPECT_EQ(w.DiceDirection, -1) << "the direction stays";
+    // Turned, the left die now speeds them up from 80.
+    kvi_test::ClickAt(&w, QPoint(40, 30));
+    EXPECT_EQ(w.Timer1.interval(), 50);
+}
+
 TEST_F(InstallWindowTest, ClicksOutsideTheDiceChangeNothing) {
     const QPoint misses[] = {{40, 19}, {40, 62}, {31, 30}, {74, 30}, {100, 40}, {20, 40}};
     for (const QPoint& at : misses) {
