@@ -244,6 +244,58 @@ TEST_F(DiceRollFilesWindowTest, PanelsAndBasicListFollowTheirCaptions) {
 
 // Each pad button shows its pair in the window's font, centred, on the colours of its dice
 // total group (5 - |7 - total|), cut to the button: a text line plus 4 pixels high at most.
+// The list's headings, columns, arrows and least height by their rules, measured with the
+// list font (Arial at the list's size) and the window's font: in the basic layout the
+// headings stand side by side, T0, T1, T1, T0 wide; in the multi-column layout with the
+// dice alone a column is as wide as "88.88", the list holds a whole number of them, and
+// the heading names the count only above three; the side arrow stands 2 pixels right of
+// the list; the list is never less than a line and a pixel high.
+TEST_F(DiceRollFilesWindowTest, TheHeadingsColumnsAndArrowsFollowTheirRules) {
+    GameState& g = gs();
+    g.RollListDisplay = 1 | 2 | 4 | 8 | 16;
+    frmDiceRollFiles* w = Open(Rolls(50), 1000, 600);
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPointSize(g.RollListFontSize);
+    const QFontMetrics lf(listFont), wf(w->centralWidget()->font());
+    const int t0 = std::max(lf.horizontalAdvance(QStringLiteral("9999999999")),
+                            wf.horizontalAdvance(QStringLiteral("  Roll # ")));
+    const int t1 = std::max(lf.horizontalAdvance(QStringLiteral("888")),
+                            wf.horizontalAdvance(QStringLiteral(" Die 9")));
+    const int m = w->picDiceRolls->x();
+    const int lefts[4] = {m, m + t0, m + t0 + t1, m + t0 + 2 * t1};
+    const int widths[4] = {t0, t1, t1, t0};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(w->lblTitle[k]->x(), lefts[k]) << k;
+        EXPECT_EQ(w->lblTitle[k]->width(), widths[k]) << k;
+    }
+
+    g.RollListDisplay = 2 | 16;  // multi-column, the dice alone, the side panel shown
+    const int column = lf.horizontalAdvance(QStringLiteral("88.88"));
+    const int bar = w->vsbDiceRolls->width();
+    std::set<std::int64_t> counts;
+    for (int width = 420; width <= 1400; width += 9) {
+        SCOPED_TRACE(width);
+        w->resize(width, 600);
+        QCoreApplication::processEvents();
+        w->Form_Resize();
+        const std::int64_t n = rollListView().columns;
+        counts.insert(n);
+        EXPECT_EQ(w->picDiceRolls->width(), bar + column * static_cast<int>(n) + 2);
+        const QString heading = w->lblTitle[3]->text();
+        EXPECT_TRUE(heading.startsWith(QStringLiteral(" Die1.Die2")));
+        EXPECT_EQ(heading.contains(QStringLiteral(" (%1").arg(n)), n > 3) << heading.toStdString();
+        EXPECT_EQ(Named(w, QStringLiteral("picSideArrow(1)"))->x(),
+                  w->picDiceRolls->x() + w->picDiceRolls->width() + 2);
+    }
+    EXPECT_TRUE(counts.count(3) == 1 && counts.count(4) == 1) << "both sides of three";
+
+    w->resize(600, 40);
+    QCoreApplication::processEvents();
+    w->Form_Resize();
+    EXPECT_EQ(w->picDiceRolls->height(), lf.height() + 1 + 1);
+    g.RollListDisplay = 31;
+}
+
 TEST_F(DiceRollFilesWindowTest, PadFacesShowThePairInTheWindowFont) {
     frmDiceRollFiles* w = Open(Rolls(5));
     const QFontMetrics fm(w->centralWidget()->font());
