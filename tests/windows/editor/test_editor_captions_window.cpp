@@ -20,6 +20,7 @@
 #include "autobet/editor/auto_bet_window.h"
 #include "autobet/editor/find_replace_window.h"
 #include "autobet/editor/permissions_window.h"
+#include "editor_caption_rows.h"
 #include "state/game_state.h"
 #include "state_fixture.h"
 #include "ui/window_helpers_qt.h"
@@ -52,137 +53,7 @@ QString EditorCaption(frmAutoBet* w, const std::string& control, int index) {
 }
 
 TEST_F(EditorCaptionsWindowTest, EveryEditorCaptionInEveryLanguage) {
-    struct Row {
-        const char* control;
-        int index;
-        const char* text[kLanguages];
-    };
-    const Row rows[] = {
-        {"mnuFile", -1, {"&File", "&Archivo", "&Datei", "&Fil", "Dosya", "&File"}},
-        {"mnuNew", -1, {"&New", "&Nuevo", "&Neu", "&Nouveau", "Yeni", "&Nuovo"}},
-        {"mnuOpen",
-         -1,
-         {"&Open ...", "&Abrir ...", "&Öffnen ...", "&Ouvert ...", "Açik ...", "&Aperto ..."}},
-        {"mnuSave", -1, {"&Save", "&Guardar", "&Sparen", "&Enregistrer", "Kayit etmek", "&Salva"}},
-        {"mnuSaveAs",
-         -1,
-         {"Save &As ...", "Guardar &como ...", "Speichern &als ...", "Enregistrer sous ...",
-          "Farkli kaydet ...", "Salva &Come ..."}},
-        {"mnuPrint", -1, {"&Print", "&Imprimir", "&Drucken", "&Imprimer", "&Baski", "&Stampare"}},
-        {"mnuEdit", -1, {"&Edit", "&Editar", "&Editieren", "&Modifier", "&Düzenle", "&Modificare"}},
-        {"mnuCut", -1, {"C&ut", "C&ortar", "&Schnitt", "Co&uper", "K&esmek", "&Taglio"}},
-        {"mnuCopy", -1, {"&Copy", "&Copiar", "&Kopie", "&Copie", "&Kopya", "&Copia"}},
-        {"mnuPaste", -1, {"&Paste", "&Insertar", "&Einfügen", "&Insérer", "&Ekle", "&Incolla"}},
-        {"mnuDelete", -1, {"&Delete", "&Borrar", "&Löschen", "&Supprimer", "&Silmek", "&Elimina"}},
-        {"mnuSelectAll",
-         -1,
-         {"&Select All", "&Selecto todo", "&Alle auswählen", "Sélectionner &tout", "&Hepsini seç",
-          "&Seleziona tutto"}},
-        {"mnuCopyTo",
-         -1,
-         {"C&opy to file ...", "Copiar al &archivo ...", "In datei kopieren ...",
-          "Copier dans fichier ...", "Dosyaya kopyala ...", "Copia su file ..."}},
-        {"mnuPasteFrom",
-         -1,
-         {"P&aste from file ...", "Insertar &desde archivo ...", "Aus datei einfügen ...",
-          "Coller du fichier ...", "Dosyadan yapistir ...", "Incolla dal file ..."}},
-        {"mnuFind",
-         -1,
-         {"&Find/Replace ...", "&Encontrar/Reemplazar ...", "&Finden/Ersetzen ...",
-          "&Trouver/Remplacer ...", "&Bulmak/Degistirmek ...", "&Trova/Sostituisci ..."}},
-        {"mnuFindNext",
-         -1,
-         {"Find &next", "Encontrar siguiente", "Finde den nächsten", "Trouver le prochain",
-          "Sonraki bul", "Trova prossimo"}},
-        {"mnuFindPrevious",
-         -1,
-         {"Find pre&vious", "Encontrar anterior", "Finde den vorherigen", "Trouver le précédent",
-          "Önceki bul", "Trova precedente"}},
-        {"mnuOptions",
-         -1,
-         {"&Options", "&Opciones", "&Optionen", "&Options", "&Seçenekleri", "&Opzioni"}},
-        {"mnuShowSteps",
-         -1,
-         {"Show &steps during play", "Mostrar pasos durante el juego",
-          "Zeige schritte während des spiels", "Afficher les étapes pendant le jeu",
-          "Oyun sirasinda adimlari göster", "Mostra e passaggi durante il gioco"}},
-        {"mnuShowLoggedMessagesNormal",
-         -1,
-         {"Show logged &messages during normal play",
-          "Mostrar mensajes de apuestas automáticas durante el juego normal",
-          "Zeige protokollierter nachrichten während normalen spiels",
-          "Afficher des messages scriptés pendant le jeu normal",
-          "Oyun sirasinda otomatik bahis mesajlarini göster",
-          "Mostra registrati messaggi durante normale gioco"}},
-        {"mnuShowLoggedMessagesHyper",
-         -1,
-         {"Show logged messages during h&yper-drive",
-          "Mostrar mensajes de apuestas automáticas durante el hiperimpulsor",
-          "Zeige protokollierten meldungen während hyperantrieb",
-          "Afficher des messages scriptés pendant h&yper-drive",
-          "Hiper sürücü sirasinda otomatik bahis mesajlarini göster",
-          "Mostra registrati messaggi durante hyper-drive"}},
-        {"mnuShowLineNumbers",
-         -1,
-         {"Show &line numbers", "Mostrar números de línea", "Zeilennummern anzeigen",
-          "Afficher les numéros de ligne", "Satir numaralarini göster", "Mostra numeri di riga"}},
-        {"mnuShowSyntaxLists",
-         -1,
-         {"Show synta&x lists", "Mostrar listas de sintaxis", "Zeige syntaxlisten",
-          "Afficher les listes de syntaxe", "Sözdizimi listelerini göster",
-          "Mostra gli elenchi di sintassi"}},
-        {"mnuFont", -1, {"&Font", "&Fuente", "&Schriftart", "&Fonte", "&Yazi tipi", "&Font"}},
-        {"mnuFontItalic",
-         -1,
-         {"&Italic", "&Itálico", "K&ursiv", "&Italique", "&Italik", "&Italico"}},
-        {"mnuFontBold", -1, {"&Bold", "&Negrita", "&Fettdruck", "&Hardi", "&Cesur", "&Baldo"}},
-        {"mnuFontSize",
-         0,
-         {"&Smaller", "Más &pequeño", "&Kleiner", "Plus &petit", "&Daha küçük", "&Più piccoli"}},
-        {"mnuFontSize", 1, {"&Normal", "&Normal", "&Normal", "&Ordinaire", "&Normal", "&Normale"}},
-        {"mnuFontSize",
-         2,
-         {"&Larger", "Más &grande", "&Größer", "Plus &grand", "&Büyük", "&Più &grandi"}},
-        {"mnuAutoIndent",
-         -1,
-         {"Auto-&Indent", "Indentación automática", "Automatisch einrückung",
-          "Indenter automatiquement", "Otomatik girinti", "&Rientro automatico"}},
-        {"mnuHighlight",
-         -1,
-         {"&Highlight", "&Realce", "&Markieren", "Surligner", "&Vurgulamak", "&Evidenziare"}},
-        {"mnuPermissions",
-         -1,
-         {"&Permissions ...", "&Permisos ...", "&Berechtigungen ...", "Autorisations ...",
-          "&Izinler ...", "&Permessi ..."}},
-        {"mnuActivateAllScripts",
-         -1,
-         {"&Activate all players' scripts", "&Activar todos los guiones de los jugadores",
-          "&Aktiviere die skripte aller spieler", "&Activer les scripts de tous les joueurs",
-          "&Tüm oyuncularin komut dosyalarini aktive et", "&Attiva gli script di tutti giocatori"}},
-        {"mnuDeactivateAllScripts",
-         -1,
-         {"&Deactivate all players' scripts", "&Desactivar todos los guiones de los jugadores",
-          "&Deaktiviere die skripte aller spieler", "&Désactiver les scripts de tous les joueurs",
-          "&Tüm oyuncularin komut dosyalarini devre disi birak",
-          "&Disattiva gli script di tutti giocatori"}},
-        {"mnuHelp", -1, {"&Help", "&Ayuda", "&Hilfe", "Ai&de", "&Yardim", "&Aiuto"}},
-        {"cmdCheckScript",
-         -1,
-         {"Check &Script", "Verificar &Guia", "Überprüfen &Skript", "Vérifier le &Script",
-          "Kodu &Dogrula", "&Controlla Script"}},
-        {"cmdLogic", -1, {"&Logic", "&Lógica", "&Logik", "&Logique", "&Mantik", "&Logica"}},
-        {"cmdVariables",
-         -1,
-         {"&Variables", "&Variables", "&Variablen", "&Variables", "&Degiskenler", "&Variabili"}},
-        {"cmdModifiers",
-         -1,
-         {"&Modifiers", "&Modificadores", "&Modifikatoren", "&Modificateurs", "&Düzenleyiciler",
-          "Mo&dificatori"}},
-        {"cmdFunctions",
-         -1,
-         {"F&unctions", "F&unciones", "F&unktionen", "F&onctions", "F&onksiyonlar", "F&unzioni"}},
-        {"cmdAction", -1, {"A&ctions", "A&cciones", "A&ktionen", "A&ctes", "E&ylemler", "A&zioni"}},
-    };
+    const auto& rows = test::kEditorCaptionRows;
     // The font size items show their key after a tab, the same in every language.
     const char* keys[3] = {"\tCtrl -", "\tCtrl 0", "\tCtrl +"};
     frmAutoBet* w = ShowAutoBetWindow(nullptr, false);
@@ -190,7 +61,7 @@ TEST_F(EditorCaptionsWindowTest, EveryEditorCaptionInEveryLanguage) {
         gs().Language = language;
         w->Form_Load();
         ASSERT_EQ(std::size(rows), 41u);
-        for (const Row& row : rows) {
+        for (const test::EditorCaptionRow& row : rows) {
             const std::string control = row.control;
             std::string expected = row.text[language];
             if (control == "mnuFontSize") expected += keys[row.index];
